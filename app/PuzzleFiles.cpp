@@ -1,0 +1,143 @@
+#include "app/PuzzleFiles.h"
+
+#include <QDir>
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+#include "app/Services.h"
+#include "model/PuzzleFile.h"
+#include "model/RunState.h"
+#include "platform/Modal.h"
+#include "res/Dialogs.h"
+
+namespace plenk {
+
+namespace {
+
+bool ContainsNoCase(const std::string& text, const std::string& part) {
+    auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return s;
+    };
+    return lower(text).find(lower(part)) != std::string::npos;
+}
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::toupper(x) == std::toupper(y);
+           });
+}
+
+}  // namespace
+
+bool ChoosePuzzle(PuzzlePaths& paths, PuzzleCommand kind) {
+    struct Kind { const char* caption; const char* initial; const DialogTemplate& (*tmpl)(); };
+    const Kind k = kind == PuzzleCommand::Solve           ? Kind{"Solve puzzle", "*.PLZ", PuzzleOpenDlg}
+                   : kind == PuzzleCommand::ConstructOpen ? Kind{"Construct open puzzle", "*.PLZ", PuzzleOpenDlg}
+                                                          : Kind{"Construct new puzzle", "UNTITLED.PLZ", PuzzleSaveAsDlg};
+    paths.DialogPath = k.initial;
+    const auto chosen = RunFileDialog(MessageOwner(), k.tmpl(), k.caption, paths.DialogPath);
+    if (!chosen) return false;
+    paths.DialogPath = *chosen;
+    return true;
+}
+
+bool CheckPuzzleName(const std::string& path) {
+    if (ContainsNoCase(path, ".plz")) return true;
+    ReportError("Not a valid PLZ puzzle.");
+    return false;
+}
+
+bool LoadPuzzle(PuzzlePaths& paths) {
+    if (!ReadPuzzleFile(paths.DialogPath, Puzzle)) {
+        ReportError("Puzzle bad or not found.");
+        return false;
+    }
+    State.PuzzleFile = paths.DialogPath;
+    paths.PuzzlePath = paths.DialogPath;
+    return true;
+}
+
+bool CreatePuzzle(PuzzlePaths& paths, int size) {
+    if (FileExists(paths.DialogPath)) {
+        MessageBeep(0);
+        if (MessageBox(MessageOwner(), "Do you want to overwrite?", "Puzzle already exists",
+                       MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return false;
+    }
+    PuzzleRecord fresh;
+    fresh.Clear();
+    fresh.Size = static_cast<std::int16_t>(size);
+    if (!CreatePuzzleFile(paths.DialogPath, fresh)) {
+        ReportError("Cannot create the puzzle file.");
+        return false;
+    }
+    Puzzle = fresh;
+    State.PuzzleFile = paths.DialogPath;
+    paths.PuzzlePath = paths.DialogPath;
+    return true;
+}
+
+bool WritePuzzle() {
+    if (WritePuzzleFile(State.PuzzleFile, Puzzle)) return true;
+    ReportError("Cannot save the puzzle file.");
+    return false;
+}
+
+bool ReloadPuzzle() {
+    if (ReadPuzzleFile(State.PuzzleFile, Puzzle)) return true;
+    ReportError("Cannot read the puzzle file.");
+    return false;
+}
+
+void SettleChanges() {
+    if (!State.Changed) return;
+    bool settled = true;
+    if (State.ConstructMode) {
+        MessageBeep(0);
+        if (MessageBox(MessageOwner(), "Save current changes?", "Puzzle has changed",
+                       MB_YESNO | MB_ICONQUESTION) == IDYES)
+            settled = WritePuzzle();
+    } else {
+        settled = WritePuzzle();
+    }
+    if (settled) State.Changed = false;
+}
+
+void RetirePuzzle(PuzzlePaths& paths) {
+    const std::string& from = paths.PuzzlePath;
+    paths.DialogPath = from.substr(0, from.size() >= 4 ? from.size() - 4 : 0) + ".PL!";
+    if (RenameFile(State.PuzzleFile, paths.DialogPath))
+        State.PuzzleFile = paths.DialogPath;
+    else
+        ReportError("Cannot rename the puzzle file.");
+    if (WritePuzzle()) State.Changed = false;
+}
+
+std::string FindFileNoCase(const std::string& directory, const std::string& name) {
+    const QDir dir(QString::fromStdString(directory.empty() ? "." : directory));
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden))
+        if (EqualNoCase(entry.toStdString(), name)) return dir.filePath(entry).toStdString();
+    return dir.filePath(QString::fromStdString(name)).toStdString();
+}
+
+std::optional<std::string> LookUpByline(const std::string& puzzlePath) {
+    const auto slash = puzzlePath.find_last_of("/\\");
+    const std::string directory = slash == std::string::npos ? "" : puzzlePath.substr(0, slash + 1);
+    const std::string file = slash == std::string::npos ? puzzlePath : puzzlePath.substr(slash + 1);
+    const std::string name = file.substr(0, file.rfind('.'));
+    std::ifstream in(FindFileNoCase(directory, BylinesFileName), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        line = line.substr(0, 79);  // only the first 79 characters of a line count
+        if (line.size() < name.size() || !EqualNoCase(line.substr(0, name.size()), name)) continue;
+        const std::string author = line.size() > name.size() + 1 ? line.substr(name.size() + 1) : "";
+        return "by " + author.substr(0, 22);
+    }
+    return std::nullopt;
+}
+
+}  // namespace plenk

@@ -1,0 +1,120 @@
+#include "app/PuzzleWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include "app/Services.h"
+#include "grid/Layout.h"
+#include "model/RunState.h"
+#include "platform/Modal.h"
+#include "res/Icon.h"
+#include "res/Menus.h"
+
+namespace plenk {
+
+namespace {
+TPuzzleWindow* theMainWindow = nullptr;
+}  // namespace
+
+TPuzzleWindow* MainWindow() { return theMainWindow; }
+
+TClientArea::TClientArea(TPuzzleWindow& owner) : BackedWindow(&owner), owner_(owner) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+}
+
+void TClientArea::Paint(Dc& dc) { owner_.Paint(dc); }
+
+void TClientArea::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) owner_.LeftButtonDown(p.x(), p.y());
+    else if (event->button() == Qt::RightButton) owner_.RightButtonDown(p.x(), p.y());
+}
+
+void TClientArea::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    owner_.MouseMove(p.x(), p.y());
+}
+
+void TClientArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) owner_.LeftButtonUp();
+    else if (event->button() == Qt::RightButton) owner_.RightButtonUp();
+}
+
+void TClientArea::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).unicode() < 256) {
+        owner_.Char(static_cast<unsigned char>(text.at(0).unicode()));
+        return;
+    }
+    BackedWindow::keyPressEvent(event);
+}
+
+TPuzzleWindow::TPuzzleWindow(const std::string& title)
+    : title_(title), client_(new TClientArea(*this)) {
+    theMainWindow = this;
+    SetMessageOwner(this);
+    setWindowTitle(QString::fromStdString(title));
+    setWindowIcon(AppIcon());
+    setCentralWidget(client_);
+    menu_ = new Menu(menuBar(), MainMenu(), [this](int id) { Command(id); });
+    menu_->InstallAccelerators(this, PlenkAcc());
+    ComputeWindowMetrics(Layout);
+    State.PrintStyle = 1;
+    State.SolveMode = true;
+    State.ConstructMode = false;
+    Paths.PuzzlePath = "*.PLZ";
+    SettingsPath = QCoreApplication::applicationDirPath().toStdString() + "/plenkapp.ini";
+    State.Changed = false;
+    SetupWindow();
+}
+
+TPuzzleWindow::~TPuzzleWindow() {
+    if (theMainWindow == this) theMainWindow = nullptr;
+}
+
+void TPuzzleWindow::SetupWindow() {
+    Dc dc(nullptr);  // a screen context with the default font, the system font
+    ComputeLetterMetrics(Layout, dc.GetTextMetrics());
+}
+
+void TPuzzleWindow::ShowCaption(const std::string& path) {
+    setWindowTitle(QString::fromStdString(title_ + " - " + path));
+}
+
+void TPuzzleWindow::FocusGrid() {
+    activateWindow();
+    client_->setFocus();
+}
+
+bool TPuzzleWindow::CanClose() {
+    if (!State.Changed) return true;
+    if (State.SolveMode) {
+        WritePuzzle();
+        return true;
+    }
+    MessageBeep(0);
+    switch (MessageBox(this, "Save current changes?", "Puzzle has changed", MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES: return WritePuzzle();
+    case IDNO: return true;
+    default: return false;
+    }
+}
+
+void TPuzzleWindow::closeEvent(QCloseEvent* event) {
+    if (CanClose()) event->accept();
+    else event->ignore();
+}
+
+void TPuzzleWindow::Paint(Dc&) {}
+void TPuzzleWindow::LeftButtonDown(int, int) {}
+void TPuzzleWindow::RightButtonDown(int, int) {}
+void TPuzzleWindow::MouseMove(int, int) {}
+void TPuzzleWindow::LeftButtonUp() {}
+void TPuzzleWindow::RightButtonUp() {}
+void TPuzzleWindow::Char(unsigned char) {}
+
+}  // namespace plenk

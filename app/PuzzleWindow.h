@@ -1,0 +1,88 @@
+#pragma once
+// The main window: the menu, the grid in its client area, and the column of tool windows
+// that changes with the mode.
+#include <QMainWindow>
+#include <memory>
+#include <string>
+
+#include "app/PuzzleFiles.h"
+#include "platform/BackedWindow.h"
+
+namespace plenk {
+
+class Menu;
+class TBylineWindow;
+class TClueWindow;
+class TConstructPanel;
+class TPuzzleWindow;
+class TSolvePanel;
+class TStatusWindow;
+
+// The client area: the grid's picture, and the mouse and keys on it.
+class TClientArea : public BackedWindow {
+    Q_OBJECT
+public:
+    explicit TClientArea(TPuzzleWindow& owner);
+    void Paint(Dc& dc) override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TPuzzleWindow& owner_;
+};
+
+class TPuzzleWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TPuzzleWindow(const std::string& title);
+    ~TPuzzleWindow() override;
+
+    // Fields the other parts of the program read and write.
+    bool PuzzleOpen = false;     // never goes back to false
+    bool LeftTracking = false;   // painting squares with a button held
+    bool RightTracking = false;
+    std::int16_t NewSize = 0;
+    PuzzlePaths Paths;
+    TSolvePanel* SolvePanel = nullptr;
+    TBylineWindow* BylineWindow = nullptr;
+    TClueWindow* ClueWindow = nullptr;
+    TConstructPanel* ConstructPanel = nullptr;
+    TStatusWindow* StatusWindow = nullptr;
+
+    const std::string& WindowTitle() const { return title_; }
+    TClientArea& Client() const { return *client_; }
+    Menu& Menus() const { return *menu_; }
+
+    void SetupWindow();
+    bool CanClose();
+    void Command(int id);
+    void ShowCaption(const std::string& path);
+    // Gives the keyboard focus back to the grid.
+    void FocusGrid();
+
+    // The grid's picture and the input on it.
+    void Paint(Dc& dc);
+    void LeftButtonDown(int x, int y);
+    void RightButtonDown(int x, int y);
+    void MouseMove(int x, int y);
+    void LeftButtonUp();
+    void RightButtonUp();
+    void Char(unsigned char c);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::string title_;
+    TClientArea* client_;
+    Menu* menu_;
+};
+
+// The one main window, for the parts that draw into it or own their windows by it.
+TPuzzleWindow* MainWindow();
+
+}  // namespace plenk

@@ -1,0 +1,225 @@
+#include "construct/EntryRules.h"
+
+#include <algorithm>
+
+namespace plenk {
+
+namespace {
+
+constexpr std::uint8_t UndecidedSquare = 32;
+
+// Size comes from a file: whatever it holds, no scan may leave the 23 x 23 arrays.
+int Extent(const PuzzleRecord& p) { return std::clamp<int>(p.Size, 0, GridMax); }
+
+// Squares outside the grid count as black, so every neighbour test stops at the edge.
+bool IsWhite(const PuzzleRecord& p, int col, int row) {
+    const int n = Extent(p);
+    return col >= 1 && row >= 1 && col <= n && row <= n && !p.IsBlack(col, row);
+}
+
+struct Step {
+    int Cols;
+    int Rows;
+};
+constexpr Step StepOf(Dir d) { return d == Dir::Across ? Step{1, 0} : Step{0, 1}; }
+
+char SquareChar(std::uint8_t code) {
+    return code == UndecidedSquare ? '?' : static_cast<char>(code);
+}
+
+// Rows top to bottom, each from column 1 to the last.
+template <class Visit>
+void ForEachSquare(const PuzzleRecord& p, Visit visit) {
+    const int n = Extent(p);
+    for (int row = 1; row <= n; ++row)
+        for (int col = 1; col <= n; ++col) visit(col, row);
+}
+
+// Where the walk stands, in plain ints so that stepping can never wrap a 16-bit field.
+struct Place {
+    int Col;
+    int Row;
+    Dir Direction;
+};
+
+Place PlaceOf(const EntryWalk& w) { return {w.Col, w.Row, w.Direction}; }
+
+// Each square offers its across entry, then its down entry. False past the last square.
+bool StepForward(const PuzzleRecord& p, Place& at) {
+    const int n = Extent(p);
+    for (;;) {
+        if (at.Direction == Dir::Down) {
+            if (++at.Col > n) {
+                at.Col = 1;
+                ++at.Row;
+            }
+            if (at.Row > n) return false;
+            at.Direction = Dir::Across;
+            if (StartsAcross(p, at.Col, at.Row)) return true;
+        }
+        at.Direction = Dir::Down;
+        if (StartsDown(p, at.Col, at.Row)) return true;
+    }
+}
+
+// The mirror of StepForward: down entry, then across entry, squares backwards.
+bool StepBack(const PuzzleRecord& p, Place& at) {
+    const int n = Extent(p);
+    for (;;) {
+        if (at.Direction == Dir::Across) {
+            if (--at.Col < 1) {
+                at.Col = n;
+                --at.Row;
+            }
+            if (at.Row < 1) return false;
+            at.Direction = Dir::Down;
+            if (StartsDown(p, at.Col, at.Row)) return true;
+        }
+        at.Direction = Dir::Across;
+        if (StartsAcross(p, at.Col, at.Row)) return true;
+    }
+}
+
+// The two entries at one square share a number: only the first one met counts it.
+bool NumberChangesForward(const PuzzleRecord& p, const Place& at) {
+    return at.Direction == Dir::Across || !StartsAcross(p, at.Col, at.Row);
+}
+bool NumberChangesBack(const PuzzleRecord& p, const Place& at) {
+    return at.Direction == Dir::Down || !StartsDown(p, at.Col, at.Row);
+}
+
+void StandOn(const PuzzleRecord& p, EntryWalk& w, const Place& at) {
+    w.Col = static_cast<std::int16_t>(at.Col);
+    w.Row = static_cast<std::int16_t>(at.Row);
+    w.Direction = at.Direction;
+    w.Word = EntryWord(p, at.Col, at.Row, at.Direction);
+}
+
+// Leaves the walk untouched when there is no further entry.
+bool Advance(const PuzzleRecord& p, EntryWalk& w) {
+    Place at = PlaceOf(w);
+    if (!StepForward(p, at)) return false;
+    StandOn(p, w, at);
+    ++w.ClueSlot;
+    if (NumberChangesForward(p, at)) ++w.EntryNo;
+    return true;
+}
+
+void StandOnFirst(const PuzzleRecord& p, EntryWalk& w) {
+    w = EntryWalk{};
+    Advance(p, w);
+}
+
+// Read through the reference at the entry's first square, not through ClueSlot: after the
+// grid has been edited the two need not agree.
+bool HasClue(const PuzzleRecord& p, const EntryWalk& w) {
+    const int slot = p.Ref(w.Col, w.Row, w.Direction);
+    return PuzzleRecord::IsSlot(slot) && !p.Clue(slot).Empty();
+}
+
+bool HasEntries(const PuzzleRecord& p) { return CountEntries(p) > 0; }
+
+}  // namespace
+
+// White, no white square before it in the direction and a white square after it: an entry
+// has at least two squares.
+bool StartsEntry(const PuzzleRecord& p, int col, int row, Dir dir) {
+    const Step s = StepOf(dir);
+    return IsWhite(p, col, row) && !IsWhite(p, col - s.Cols, row - s.Rows) &&
+           IsWhite(p, col + s.Cols, row + s.Rows);
+}
+
+bool StartsAcross(const PuzzleRecord& p, int col, int row) {
+    return StartsEntry(p, col, row, Dir::Across);
+}
+
+bool StartsDown(const PuzzleRecord& p, int col, int row) {
+    return StartsEntry(p, col, row, Dir::Down);
+}
+
+std::string EntryWord(const PuzzleRecord& p, int col, int row, Dir dir) {
+    const Step s = StepOf(dir);
+    std::string word;
+    for (; IsWhite(p, col, row); col += s.Cols, row += s.Rows) word += SquareChar(p.Sol(col, row));
+    return word;
+}
+
+int CountEntries(const PuzzleRecord& p) {
+    int count = 0;
+    ForEachSquare(p, [&](int col, int row) {
+        count += StartsAcross(p, col, row) + StartsDown(p, col, row);
+    });
+    return count;
+}
+
+bool IsGridComplete(const PuzzleRecord& p) {
+    bool complete = true;
+    ForEachSquare(p, [&](int col, int row) { complete = complete && p.Sol(col, row) != 0; });
+    return complete;
+}
+
+std::vector<Entry> Entries(const PuzzleRecord& p) {
+    std::vector<Entry> entries;
+    int number = 0;
+    ForEachSquare(p, [&](int col, int row) {
+        const bool across = StartsAcross(p, col, row);
+        const bool down = StartsDown(p, col, row);
+        if (across || down) ++number;
+        auto add = [&](Dir d) {
+            entries.push_back({col, row, d, number, static_cast<int>(entries.size()) + 1});
+        };
+        if (across) add(Dir::Across);
+        if (down) add(Dir::Down);
+    });
+    return entries;
+}
+
+SquareNumbers NumberSquares(const PuzzleRecord& p) {
+    const int n = Extent(p);
+    SquareNumbers numbers(n, std::vector<int>(n, 0));
+    for (const Entry& e : Entries(p)) numbers[e.Col - 1][e.Row - 1] = e.Number;
+    return numbers;
+}
+
+bool WalkNext(const PuzzleRecord& p, EntryWalk& w) {
+    if (!HasEntries(p)) {
+        w = EntryWalk{};
+        return false;
+    }
+    return Advance(p, w);
+}
+
+bool WalkPrevious(const PuzzleRecord& p, EntryWalk& w) {
+    if (!HasEntries(p)) {
+        w = EntryWalk{};
+        return false;
+    }
+    Place at = PlaceOf(w);
+    if (!StepBack(p, at)) {
+        StandOnFirst(p, w);
+        return false;
+    }
+    StandOn(p, w, at);
+    --w.ClueSlot;
+    if (NumberChangesBack(p, at)) --w.EntryNo;
+    return true;
+}
+
+void WalkNextUnclued(const PuzzleRecord& p, EntryWalk& w) {
+    if (!HasEntries(p)) {
+        w = EntryWalk{};
+        return;
+    }
+    while (Advance(p, w))
+        if (!HasClue(p, w)) return;
+}
+
+bool WalkFind(const PuzzleRecord& p, EntryWalk& w, int col, int row, Dir highlight) {
+    const std::string target = EntryWord(p, col, row, highlight);
+    w = EntryWalk{};
+    while (Advance(p, w))
+        if (w.Word == target) return true;
+    return false;
+}
+
+}  // namespace plenk

@@ -1,0 +1,35 @@
+#pragma once
+// The one puzzle and the state that every part of the program shares for the whole run.
+#include <cstdint>
+#include <string>
+
+#include "model/PuzzleRecord.h"
+
+namespace plenk {
+
+struct RunState {
+    bool Changed = false;        // the record holds changes not yet in PuzzleFile
+    bool SolveMode = true;       // exactly one of the two modes is in force
+    bool ConstructMode = false;
+    Dir Direction = Dir::Down;   // chosen with the panel buttons
+    Dir HighlightDirection = Dir::Down;  // the highlighted run's; typing advances in it
+    std::int16_t CursorX = 0;    // a client point inside the cursor square; 0: no cursor
+    std::int16_t CursorY = 0;
+    ClueString CurrentClue;      // what the Clue window shows
+    std::int16_t PrintStyle = 1; // 1 manuscript, 2 numbered grid, 3 solution grid, 4 puzzle page
+    std::string PrintTitle;      // at most 29 characters
+    std::string PuzzleFile;      // the file the record is read from and saved to; empty: none
+
+    bool HasCursor() const { return CursorX != 0; }
+};
+
+inline PuzzleRecord Puzzle;
+inline RunState State;
+
+// Back to the state at start-up, record included (for tests and a fresh main window).
+inline void ResetRunState() {
+    State = RunState{};
+    Puzzle = PuzzleRecord{};
+}
+
+}  // namespace plenk

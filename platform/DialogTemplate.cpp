@@ -1,0 +1,193 @@
+#include "platform/DialogTemplate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "bwcc/BorBtn.h"
+#include "platform/Dc.h"
+#include "platform/Fonts.h"
+#include "platform/Modal.h"
+
+namespace plenk {
+
+namespace {
+
+TextMetrics SystemFontMetrics() {
+    static const TextMetrics tm = [] {
+        Dc dc(nullptr);
+        return dc.GetTextMetrics();
+    }();
+    return tm;
+}
+
+QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace
+
+int DluToPixelsX(int x) { return x * SystemFontMetrics().tmAveCharWidth / 4; }
+int DluToPixelsY(int y) { return y * SystemFontMetrics().tmHeight / 8; }
+
+TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& tmpl)
+    : QDialog(parent), template_(tmpl) {
+    setFont(FontFor(SystemFontDesc(), 1.0));
+    setWindowTitle(Q(tmpl.caption));
+    if (!tmpl.captionBar) setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(DluToPixelsX(tmpl.cx), DluToPixelsY(tmpl.cy));
+    if (parent) {
+        const QPoint origin = parent->mapToGlobal(QPoint(0, 0));
+        move(origin + QPoint(DluToPixelsX(tmpl.x), DluToPixelsY(tmpl.y)));
+    }
+    for (const auto& c : tmpl.controls)
+        if (QWidget* w = MakeControl(c); w && c.id != -1) items_[c.id] = w;
+}
+
+QWidget* TemplateDialog::MakeControl(const ControlTemplate& c) {
+    const QRect r(DluToPixelsX(c.x), DluToPixelsY(c.y), DluToPixelsX(c.cx), DluToPixelsY(c.cy));
+    QWidget* w = nullptr;
+    switch (c.kind) {
+    case Ctl::Static:
+    case Ctl::StaticCenter: {
+        auto* label = new QLabel(Q(c.text), this);
+        label->setWordWrap(c.cy > 10);
+        label->setAlignment((c.kind == Ctl::StaticCenter ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        w = label;
+        break;
+    }
+    case Ctl::Edit: {
+        auto* edit = new QLineEdit(Q(c.text), this);
+        if (c.limit > 0) edit->setMaxLength(c.limit);
+        w = edit;
+        break;
+    }
+    case Ctl::PushButton:
+    case Ctl::DefPushButton: {
+        auto* button = new QPushButton(Q(c.text), this);
+        button->setAutoDefault(false);
+        button->setDefault(c.kind == Ctl::DefPushButton);
+        const int id = c.id;
+        connect(button, &QPushButton::clicked, this, [this, id] { Command(id); });
+        w = button;
+        break;
+    }
+    case Ctl::BitmapButton: {
+        auto* button = new BorBtn(c.id, Q(c.text), this);
+        button->setDefault(c.style & CS_CHECKED);
+        const int id = c.id;
+        connect(button, &QPushButton::clicked, this, [this, id] { Command(id); });
+        w = button;
+        break;
+    }
+    case Ctl::CheckBox: w = new QCheckBox(Q(c.text), this); break;
+    case Ctl::Radio: w = new QRadioButton(Q(c.text), this); break;
+    case Ctl::GroupBox: w = new QGroupBox(Q(c.text), this); break;
+    case Ctl::ListBox: {
+        auto* list = new QListWidget(this);
+        list->setSortingEnabled(c.style & CS_SORT);
+        w = list;
+        break;
+    }
+    case Ctl::DropList: {
+        auto* combo = new QComboBox(this);
+        combo->setEditable(false);
+        w = combo;
+        break;
+    }
+    case Ctl::BlackFrame: blackFrames_.push_back(r); return nullptr;
+    }
+    w->setGeometry(r);
+    if (c.kind == Ctl::GroupBox) w->lower();
+    if (c.style & CS_DISABLED) w->setEnabled(false);
+    if (c.style & CS_HIDDEN) w->hide();
+    if (c.style & CS_NOTABSTOP) w->setFocusPolicy(Qt::ClickFocus);
+    if ((c.kind == Ctl::CheckBox || c.kind == Ctl::Radio) && (c.style & CS_CHECKED))
+        static_cast<QAbstractButton*>(w)->setChecked(true);
+    return w;
+}
+
+void TemplateDialog::Command(int id) {
+    if (id == IDOK || id == IDCANCEL) EndDialog(id);
+}
+
+void TemplateDialog::EndDialog(int result) {
+    ended_ = true;
+    done(result);
+}
+
+int TemplateDialog::DefaultButtonId() const {
+    for (const auto& c : template_.controls)
+        if (c.kind == Ctl::DefPushButton || (c.kind == Ctl::BitmapButton && (c.style & CS_CHECKED))) return c.id;
+    return 0;
+}
+
+void TemplateDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (const int id = DefaultButtonId()) {
+            Command(id);
+            return;
+        }
+    }
+    if (event->key() == Qt::Key_Escape) {
+        Command(IDCANCEL);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TemplateDialog::showEvent(QShowEvent* event) {
+    ended_ = false;
+    QDialog::showEvent(event);
+}
+
+void TemplateDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (!template_.frame && blackFrames_.empty()) return;
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    if (template_.frame) painter.drawRect(rect().adjusted(2, 2, -3, -3));
+    for (const QRect& r : blackFrames_) painter.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+QWidget* TemplateDialog::Item(int id) const {
+    auto it = items_.find(id);
+    return it != items_.end() ? it->second : nullptr;
+}
+
+QLineEdit* TemplateDialog::EditItem(int id) const { return qobject_cast<QLineEdit*>(Item(id)); }
+QAbstractButton* TemplateDialog::ButtonItem(int id) const { return qobject_cast<QAbstractButton*>(Item(id)); }
+QListWidget* TemplateDialog::ListItem(int id) const { return qobject_cast<QListWidget*>(Item(id)); }
+QComboBox* TemplateDialog::ComboItem(int id) const { return qobject_cast<QComboBox*>(Item(id)); }
+
+std::string TemplateDialog::ItemText(int id) const {
+    QWidget* w = Item(id);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toLatin1().toStdString();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toLatin1().toStdString();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().toLatin1().toStdString();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText().toLatin1().toStdString();
+    return {};
+}
+
+void TemplateDialog::SetItemText(int id, const std::string& text) {
+    QWidget* w = Item(id);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(Q(text));
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(Q(text));
+    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(Q(text));
+}
+
+bool TemplateDialog::IsChecked(int id) const {
+    auto* b = ButtonItem(id);
+    return b && b->isChecked();
+}
+
+void TemplateDialog::CheckItem(int id, bool checked) {
+    if (auto* b = ButtonItem(id)) b->setChecked(checked);
+}
+
+}  // namespace plenk

@@ -1,0 +1,17 @@
+#pragma once
+// Settings files: a "[Section]" line, then "key=value" lines. Section and key names match
+// without regard to case; a missing file or key gives the caller's default; a write
+// creates the file, the section or the key as needed.
+#include <string>
+
+namespace plenk {
+
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& fallback, const std::string& path);
+// A present but empty or non-numeric value reads 0; leading digits are taken as far as they go.
+int GetPrivateProfileInt(const std::string& section, const std::string& key, int fallback,
+                         const std::string& path);
+bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const std::string& path);
+
+}  // namespace plenk

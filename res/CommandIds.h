@@ -1,0 +1,34 @@
+#pragma once
+// Menu command identifiers of the main window.
+
+namespace plenk {
+
+enum CommandId : int {
+    CM_SOLVE = 101,
+    CM_CONSTRUCT_OPEN = 102,
+    CM_SAVE = 103,
+    CM_SAVE_AS = 104,
+    CM_PRINT = 105,
+    CM_PRINTER_SETUP = 106,
+    CM_EXIT = 107,
+    CM_DICTIONARY = 110,
+    CM_SCORE = 111,
+    CM_EXPORT_METAFILE = 112,
+    CM_EXPORT_EPS = 113,
+    CM_ANALYZE = 114,
+    CM_EXPORT_CLIPPER = 115,
+    CM_FIND_DUPE = 116,
+    CM_NEW_11 = 117,  // 117..123: new grids of 11, 13, ... 23
+    CM_NEW_23 = 123,
+    CM_REVERT = 124,
+    CM_PREFERENCES = 125,
+    CM_HELP_CONTENTS = 901,
+    CM_ABOUT = 999,
+};
+
+// Position of the "&Special" pop-up on the menu bar, counted from 0.
+inline constexpr int SpecialMenuPosition = 2;
+
+constexpr int NewGridSize(int command) { return 11 + 2 * (command - CM_NEW_11); }
+
+}  // namespace plenk

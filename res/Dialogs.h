@@ -1,0 +1,16 @@
+#pragma once
+// The program's dialogs, each one table in dialog units.
+#include "platform/DialogTemplate.h"
+
+namespace plenk {
+
+const DialogTemplate& PuzzleOpenDlg();    // "Puzzle Open"
+const DialogTemplate& PuzzleSaveAsDlg();  // "Puzzle Save As"
+const DialogTemplate& SaveDlg();          // "Save_dlg"
+const DialogTemplate& RevertDlg();        // "Revert_dlg"
+const DialogTemplate& AboutDlg();         // "About_dlg"
+const DialogTemplate& PrefDlg();          // "Pref_dlg"
+const DialogTemplate& PrintDlg();         // "Print_dlg"
+const DialogTemplate& WinnerDlg();        // "Winner_dlg"
+
+}  // namespace plenk

@@ -1,0 +1,37 @@
+#include "res/Icon.h"
+
+#include <QPainter>
+
+namespace plenk {
+
+QImage AppIconImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(QColor(0, 192, 192));
+    QPainter p(&image);
+    // A 5 x 5 grid with a symmetric pattern of black squares.
+    static const char* pattern[5] = {"..#..", ".....", "#.#.#", ".....", "..#.."};
+    const int cell = (size - 4) / 5;
+    const int origin = (size - cell * 5) / 2;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x) {
+            const QRect r(origin + x * cell, origin + y * cell, cell, cell);
+            p.fillRect(r, pattern[y][x] == '#' ? Qt::black : Qt::white);
+            p.setPen(Qt::black);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+    p.setPen(QColor(0, 0, 128));
+    QFont font("DejaVu Sans");
+    font.setBold(true);
+    font.setPixelSize(cell - 2);
+    p.setFont(font);
+    p.drawText(QRect(origin, origin, cell, cell), Qt::AlignCenter, "P");
+    return image;
+}
+
+QIcon AppIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
+    return icon;
+}
+
+}  // namespace plenk

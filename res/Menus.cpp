@@ -1,0 +1,62 @@
+#include "res/Menus.h"
+
+#include "res/CommandIds.h"
+
+namespace plenk {
+
+const std::vector<MenuItemSpec>& MainMenu() {
+    static const std::vector<MenuItemSpec> menu = {
+        {0, "&Puzzle", false, {
+            {CM_SOLVE, "&Solve...", false, {}},
+            {0, "&Construct", false, {
+                {0, "&New", false, {
+                    {117, "11 x", false, {}}, {118, "13 x", false, {}}, {119, "15 x", false, {}},
+                    {120, "17 x", false, {}}, {121, "19 x", false, {}}, {122, "21 x", false, {}},
+                    {123, "23 x", false, {}},
+                }},
+                {CM_CONSTRUCT_OPEN, "&Open...", false, {}},
+            }},
+            {0, "", false, {}},
+            {CM_SAVE, "Sa&ve\tCtrl+S", true, {}},
+            {CM_SAVE_AS, "Save &As...", true, {}},
+            {0, "", false, {}},
+            {CM_PRINT, "&Print...\tCtrl+P", true, {}},
+            {CM_PRINTER_SETUP, "P&rinter Setup...", false, {}},
+            {0, "", false, {}},
+            {CM_EXIT, "E&xit\tCtrl+X", false, {}},
+        }},
+        {0, "&Options", false, {
+            {CM_DICTIONARY, "&Dictionary", false, {}},
+            {0, "", false, {}},
+            {CM_SCORE, "&Score Puzzle", true, {}},
+            {CM_REVERT, "&Revert to Saved...", true, {}},
+            {CM_FIND_DUPE, "&Find Dupe...", true, {}},
+            {0, "", false, {}},
+            {CM_PREFERENCES, "&Preferences...", false, {}},
+        }},
+        {0, "&Special", true, {
+            {CM_EXPORT_METAFILE, "Export &Metafile", false, {}},
+            {CM_EXPORT_EPS, "Export &EPS", false, {}},
+            {CM_EXPORT_CLIPPER, "Export &Clipper", false, {}},
+            {0, "", false, {}},
+            {CM_ANALYZE, "&Analyze...", false, {}},
+        }},
+        {0, "&Help", false, {
+            {CM_HELP_CONTENTS, "&Contents", false, {}},
+            {0, "", false, {}},
+            {CM_ABOUT, "&About...", false, {}},
+        }},
+    };
+    return menu;
+}
+
+const std::vector<AcceleratorSpec>& PlenkAcc() {
+    static const std::vector<AcceleratorSpec> table = {
+        {"Ctrl+S", CM_SAVE},
+        {"Ctrl+P", CM_PRINT},
+        {"Ctrl+X", CM_EXIT},
+    };
+    return table;
+}
+
+}  // namespace plenk
