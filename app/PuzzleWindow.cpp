@@ -109,12 +109,4 @@ void TPuzzleWindow::closeEvent(QCloseEvent* event) {
     else event->ignore();
 }
 
-void TPuzzleWindow::Paint(Dc&) {}
-void TPuzzleWindow::LeftButtonDown(int, int) {}
-void TPuzzleWindow::RightButtonDown(int, int) {}
-void TPuzzleWindow::MouseMove(int, int) {}
-void TPuzzleWindow::LeftButtonUp() {}
-void TPuzzleWindow::RightButtonUp() {}
-void TPuzzleWindow::Char(unsigned char) {}
-
 }  // namespace plenk

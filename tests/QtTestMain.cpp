@@ -1,0 +1,17 @@
+// The main of every GUI test program: Qt's offscreen platform, the program's fonts and
+// faces, and the system metrics of a 640 x 480 screen pinned, so that layouts and
+// coordinates are the same on every machine.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "app/Resources.h"
+#include "platform/SystemMetrics.h"
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    plenk::InstallResources();
+    plenk::PinSystemMetrics(plenk::PinnedMetrics{});
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
