@@ -1,13 +1,189 @@
+// The menu commands and the two modes.
+#include <QApplication>
+#include <QWindow>
+
+#include "app/PrefDialog.h"
 #include "app/PuzzleWindow.h"
+#include "app/Services.h"
+#include "construct/ConstructPanel.h"
+#include "construct/StatusWindow.h"
+#include "grid/BylineWindow.h"
+#include "grid/ClueWindow.h"
+#include "grid/SolvePanel.h"
+#include "model/RunState.h"
+#include "platform/Delay.h"
+#include "platform/HelpWindow.h"
+#include "platform/Menu.h"
+#include "platform/Modal.h"
+#include "platform/Profile.h"
 #include "res/CommandIds.h"
+#include "res/Dialogs.h"
 
 namespace plenk {
 
 void TPuzzleWindow::Command(int id) {
+    if (id >= CM_NEW_11 && id <= CM_NEW_23) {
+        NewSize = static_cast<std::int16_t>(NewGridSize(id));
+        OpenForConstruction(PuzzleCommand::ConstructNew);
+        return;
+    }
     switch (id) {
+    case CM_SOLVE: OpenForSolving(); break;
+    case CM_CONSTRUCT_OPEN: OpenForConstruction(PuzzleCommand::ConstructOpen); break;
+    case CM_SAVE: Save(); break;
     case CM_EXIT: close(); break;
+    case CM_DICTIONARY: Dictionary(); break;
+    case CM_REVERT: Revert(); break;
+    case CM_PREFERENCES: {
+        TPrefDialog dialog(this);
+        ExecDialog(dialog);
+        break;
+    }
+    case CM_HELP_CONTENTS: WinHelp(this, HelpFilePath(), HelpCommand::Context, 30); break;
+    case CM_ABOUT: {
+        TemplateDialog dialog(this, AboutDlg());
+        ExecDialog(dialog);
+        break;
+    }
     default: break;
     }
+}
+
+std::string TPuzzleWindow::HelpFilePath() const {
+    return QCoreApplication::applicationDirPath().toStdString() + "/plenkapp.hlp";
+}
+
+void TPuzzleWindow::CloseSolveWindows() {
+    delete SolvePanel;
+    delete ClueWindow;
+    delete BylineWindow;
+    SolvePanel = nullptr;
+    ClueWindow = nullptr;
+    BylineWindow = nullptr;
+}
+
+void TPuzzleWindow::CloseConstructWindows() {
+    delete ConstructPanel;
+    delete StatusWindow;
+    ConstructPanel = nullptr;
+    StatusWindow = nullptr;
+}
+
+// Shows the new puzzle: caption, a full repaint, and the menu items every mode offers.
+void TPuzzleWindow::ShowNewPuzzle() {
+    if (!PuzzleOpen)
+        for (int id : {CM_PRINT, CM_SAVE, CM_REVERT}) menu_->EnableMenuItem(id, true);
+    ShowCaption(Paths.PuzzlePath);
+    client_->Invalidate();
+}
+
+void TPuzzleWindow::ResetCursor() {
+    State.CursorX = 0;
+    State.CursorY = 0;
+    State.Direction = Dir::Across;
+    State.HighlightDirection = Dir::Across;
+    PuzzleOpen = true;
+}
+
+void TPuzzleWindow::OpenForSolving() {
+    SettleChanges();
+    if (!ChoosePuzzle(Paths, PuzzleCommand::Solve) || !CheckPuzzleName(Paths.DialogPath) || !LoadPuzzle(Paths))
+        return;
+    if (State.ConstructMode) {
+        CloseConstructWindows();
+        State.SolveMode = true;
+        State.ConstructMode = false;
+        menu_->EnablePopup(SpecialMenuPosition, false);
+        menu_->EnableMenuItem(CM_SCORE, true);
+        menu_->EnableMenuItem(CM_FIND_DUPE, false);
+        menu_->EnableMenuItem(CM_SAVE_AS, false);
+    } else if (PuzzleOpen) {
+        CloseSolveWindows();
+    }
+    if (!PuzzleOpen) menu_->EnableMenuItem(CM_SCORE, true);
+    ShowNewPuzzle();
+    SolvePanel = new TSolvePanel(client_, "Solve");
+    SolvePanel->show();
+    State.CurrentClue.Clear();
+    ClueWindow = new TClueWindow(client_, "Clue");
+    ClueWindow->show();
+    BylineWindow = new TBylineWindow(client_, "");
+    if (const auto byline = LookUpByline(Paths.PuzzlePath)) {
+        BylineWindow->SetTitle(*byline);
+        BylineWindow->show();
+    } else {
+        BylineWindow->hide();
+    }
+    ResetCursor();
+}
+
+void TPuzzleWindow::OpenForConstruction(PuzzleCommand kind) {
+    SettleChanges();
+    if (!ChoosePuzzle(Paths, kind) || !CheckPuzzleName(Paths.DialogPath)) return;
+    const bool opened = kind == PuzzleCommand::ConstructNew ? CreatePuzzle(Paths, NewSize) : LoadPuzzle(Paths);
+    if (!opened) return;
+    if (State.SolveMode) {
+        if (PuzzleOpen) CloseSolveWindows();
+        State.SolveMode = false;
+        State.ConstructMode = true;
+        menu_->EnablePopup(SpecialMenuPosition, true);
+        menu_->EnableMenuItem(CM_SAVE_AS, true);
+        menu_->EnableMenuItem(CM_SCORE, false);
+        menu_->EnableMenuItem(CM_FIND_DUPE, true);
+    } else {
+        CloseConstructWindows();
+    }
+    ShowNewPuzzle();
+    ConstructPanel = new TConstructPanel(client_, "Construct");
+    ConstructPanel->show();
+    StatusWindow = new TStatusWindow(client_, "Status");
+    StatusWindow->show();
+    ResetCursor();
+}
+
+void TPuzzleWindow::Save() {
+    TemplateDialog confirmation(this, SaveDlg());
+    confirmation.setModal(false);
+    confirmation.show();
+    // Painted now: no message is handled during the wait that follows.
+    for (int i = 0; i < 10 && !(confirmation.windowHandle() && confirmation.windowHandle()->isExposed()); ++i)
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    confirmation.repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    SaveConfirmationShown = confirmation.isVisible();
+    if (WritePuzzle()) State.Changed = false;
+    Delay(1000);
+    confirmation.close();
+}
+
+void TPuzzleWindow::Revert() {
+    TemplateDialog question(this, RevertDlg());
+    if (ExecDialog(question) != IDOK) return;
+    if (!ReloadPuzzle()) return;
+    State.CursorX = 0;
+    State.CursorY = 0;
+    client_->Invalidate();
+    if (State.SolveMode) {
+        State.CurrentClue.Assign(" ");
+        if (ClueWindow) ClueWindow->Invalidate();
+        if (SolvePanel) SolvePanel->ClearSelection();
+    } else if (StatusWindow) {
+        StatusWindow->Invalidate();
+    }
+    State.Changed = false;
+}
+
+void TPuzzleWindow::Dictionary() {
+    const std::string command = GetPrivateProfileString(SettingsSection, "UserDic", "", SettingsPath).substr(0, 79);
+    if (command.empty()) {
+        ReportError("Dictionary not configured.");
+        return;
+    }
+    if (dictionary_.HasStarted() && dictionary_.Running()) {
+        dictionary_.BringForward();
+        return;
+    }
+    dictionary_.Start(command);  // a failed start is not reported
 }
 
 }  // namespace plenk

@@ -7,6 +7,7 @@
 
 #include "app/PuzzleFiles.h"
 #include "platform/BackedWindow.h"
+#include "platform/Launch.h"
 
 namespace plenk {
 
@@ -73,13 +74,29 @@ public:
     void RightButtonUp();
     void Char(unsigned char c);
 
+    // Commands.
+    void OpenForSolving();
+    void OpenForConstruction(PuzzleCommand kind);
+    void Save();
+    void Revert();
+    void Dictionary();
+    std::string HelpFilePath() const;
+    const ProgramLaunch& DictionaryProgram() const { return dictionary_; }
+    bool SaveConfirmationShown = false;  // the last Save showed its confirmation
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void CloseSolveWindows();
+    void CloseConstructWindows();
+    void ShowNewPuzzle();
+    void ResetCursor();
+
     std::string title_;
     TClientArea* client_;
     Menu* menu_;
+    ProgramLaunch dictionary_;
 };
 
 // The one main window, for the parts that draw into it or own their windows by it.

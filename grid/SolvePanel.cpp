@@ -14,4 +14,6 @@ TSolvePanel::TSolvePanel(QWidget* parent, const std::string& title)
     Layout.NextPanelTop = static_cast<std::int16_t>(PanelHeight() + 3);
 }
 
+void TSolvePanel::ClearSelection() {}
+
 }  // namespace plenk

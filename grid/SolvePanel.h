@@ -9,6 +9,8 @@ class TSolvePanel : public ToolWindow {
 public:
     TSolvePanel(QWidget* parent, const std::string& title);
     static int PanelHeight();
+    // Removes the clue list's selection.
+    void ClearSelection();
 };
 
 }  // namespace plenk

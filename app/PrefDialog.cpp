@@ -1,0 +1,72 @@
+#include "app/PrefDialog.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "app/Services.h"
+#include "platform/Modal.h"
+#include "platform/Profile.h"
+#include "res/Dialogs.h"
+
+namespace plenk {
+
+namespace {
+
+const char* const PageLengths[] = {"62", "61", "60", "59", "58", "57", "56"};
+
+// The readers' name of the section; the writer below uses its own spelling.
+std::string Read(const char* key) { return GetPrivateProfileString(SettingsSection, key, "", SettingsPath).substr(0, 80); }
+
+void Write(const char* key, const std::string& value) {
+    WritePrivateProfileString("Plenkwin", key, value, SettingsPath);
+}
+
+}  // namespace
+
+TPrefDialog::TPrefDialog(QWidget* parent) : TemplateDialog(parent, PrefDlg()) {}
+
+void TPrefDialog::SetupWindow() {
+    SetItemText(NameEdit, Read("Name"));
+    SetItemText(Add1Edit, Read("Add1"));
+    SetItemText(Add2Edit, Read("Add2"));
+    SetItemText(DictionaryEdit, Read("UserDic"));
+    CheckItem(CluesOnLeftBox, GetPrivateProfileInt(SettingsSection, "CluesOnLeft", 1, SettingsPath) == 1);
+    CheckItem(AsciiRadio, true);
+    QComboBox* pageLength = ComboItem(PageLengthList);
+    pageLength->clear();
+    for (const char* text : PageLengths) pageLength->addItem(QString::fromLatin1(text));
+    pageLength->setCurrentIndex(pageLength->findText(QString::fromStdString(Read("PageLength"))));
+    for (int id : {NameEdit, Add1Edit, Add2Edit, DictionaryEdit}) EditItem(id)->setModified(false);
+    EditItem(NameEdit)->setFocus();
+}
+
+void TPrefDialog::Command(int id) {
+    if (id == IDOK) {
+        WriteSettings();
+        EndDialog(IDOK);
+    } else if (id == NextControlButton) {
+        focusNextChild();  // Enter moves on to the next field instead of closing the dialog
+    } else {
+        TemplateDialog::Command(id);
+    }
+}
+
+void TPrefDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Command(NextControlButton);
+        return;
+    }
+    TemplateDialog::keyPressEvent(event);
+}
+
+void TPrefDialog::WriteSettings() {
+    const struct { int id; const char* key; } edits[] = {
+        {NameEdit, "Name"}, {Add1Edit, "Add1"}, {Add2Edit, "Add2"}, {DictionaryEdit, "UserDic"}};
+    for (const auto& e : edits)
+        if (EditItem(e.id)->isModified()) Write(e.key, ItemText(e.id));
+    Write("CluesOnLeft", IsChecked(CluesOnLeftBox) ? "1" : "0");
+    Write("PageLength", ComboItem(PageLengthList)->currentText().left(2).toStdString());
+}
+
+}  // namespace plenk

@@ -1,0 +1,28 @@
+#pragma once
+// The Preferences dialog: the manuscript heading, the dictionary's command line, the
+// manuscript's column arrangement and the printed page length, kept in the settings file.
+#include "platform/DialogTemplate.h"
+
+namespace plenk {
+
+class TPrefDialog : public TemplateDialog {
+    Q_OBJECT
+public:
+    enum {
+        NameEdit = 142, Add1Edit = 143, Add2Edit = 144, Spare1Edit = 145, Spare2Edit = 146,
+        DictionaryEdit = 147, SoundCardBox = 148, AsciiRadio = 149, AnsiRadio = 150,
+        NextControlButton = 151, CluesOnLeftBox = 152, PageLengthList = 153,
+    };
+
+    explicit TPrefDialog(QWidget* parent);
+    void SetupWindow() override;
+    void Command(int id) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void WriteSettings();
+};
+
+}  // namespace plenk
