@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "platform/Dc.h"
+
+namespace plenk {
+namespace {
+
+// A white image, a painter on it and a context that records too.
+struct Canvas {
+    explicit Canvas(int w = 40, int h = 40) : image(w, h, QImage::Format_RGB32) {
+        image.fill(Qt::white);
+        painter.begin(&image);
+    }
+    QImage& Done() {
+        painter.end();
+        return image;
+    }
+    Rgb At(int x, int y) const {
+        const QColor c = image.pixelColor(x, y);
+        return {c.red(), c.green(), c.blue()};
+    }
+    QImage image;
+    QPainter painter;
+    DcRecorder recorder;
+};
+
+constexpr Rgb White{255, 255, 255}, Black{0, 0, 0}, Red{255, 0, 0};
+
+TEST(Dc, RectangleOutlinesInsideItsBoxAndFills) {
+    Canvas c;
+    Dc dc(&c.painter, &c.recorder);
+    const HGdiObj red = dc.CreateSolidBrush(Red);
+    dc.SelectObject(red);
+    dc.Rectangle(10, 10, 20, 15);  // covers 10..19 by 10..14
+    c.Done();
+    EXPECT_EQ(c.At(10, 10), Black);
+    EXPECT_EQ(c.At(19, 14), Black);
+    EXPECT_EQ(c.At(11, 11), Red);
+    EXPECT_EQ(c.At(18, 13), Red);
+    EXPECT_EQ(c.At(20, 12), White);
+    EXPECT_EQ(c.At(15, 15), White);
+}
+
+TEST(Dc, NullPenRectangleFillsOnePixelLess) {
+    Canvas c;
+    Dc dc(&c.painter);
+    dc.SelectObject(dc.GetStockObject(StockObject::NullPen));
+    dc.SelectObject(dc.GetStockObject(StockObject::BlackBrush));
+    dc.Rectangle(10, 10, 20, 20);  // fills 10..18 by 10..18
+    c.Done();
+    EXPECT_EQ(c.At(10, 10), Black);
+    EXPECT_EQ(c.At(18, 18), Black);
+    EXPECT_EQ(c.At(19, 18), White);
+    EXPECT_EQ(c.At(18, 19), White);
+}
+
+TEST(Dc, LineLeavesOutItsEndPoint) {
+    Canvas c;
+    Dc dc(&c.painter);
+    dc.MoveTo(5, 5);
+    dc.LineTo(15, 5);
+    dc.MoveTo(30, 30);
+    dc.LineTo(30, 20);  // upward: 30..21
+    c.Done();
+    EXPECT_EQ(c.At(5, 5), Black);
+    EXPECT_EQ(c.At(14, 5), Black);
+    EXPECT_EQ(c.At(15, 5), White);
+    EXPECT_EQ(c.At(30, 30), Black);
+    EXPECT_EQ(c.At(30, 21), Black);
+    EXPECT_EQ(c.At(30, 20), White);
+}
+
+TEST(Dc, OpaqueTextFillsItsExtentWithTheBackground) {
+    Canvas c(80, 40);
+    Dc dc(&c.painter);
+    dc.SetBkColor(RGB(255, 255, 0));
+    dc.SetTextColor(RGB(0, 0, 128));
+    const SizeI extent = dc.GetTextExtent("W");
+    dc.TextOut(10, 5, "W");
+    c.Done();
+    EXPECT_EQ(c.At(10, 5), (Rgb{255, 255, 0})) << "top-left corner of the text box";
+    EXPECT_EQ(c.At(10 + extent.cx - 1, 5 + extent.cy - 1), (Rgb{255, 255, 0}));
+    EXPECT_EQ(c.At(10 + extent.cx + 1, 5), White);
+    bool inked = false;
+    for (int x = 10; x < 10 + extent.cx; ++x)
+        for (int y = 5; y < 5 + extent.cy; ++y) inked |= c.At(x, y) == Rgb{0, 0, 128};
+    EXPECT_TRUE(inked);
+}
+
+TEST(Dc, RecorderLogsLogicalCoordinatesAndTheObjectsInForce) {
+    DcRecorder rec;
+    Dc dc(nullptr, &rec);
+    const HGdiObj brush = dc.CreateSolidBrush(RGB(0, 192, 192));
+    const HGdiObj old = dc.SelectObject(brush);
+    dc.SelectObject(dc.GetStockObject(StockObject::NullPen));
+    dc.Rectangle(3, 3, 419, 419);
+    dc.SelectObject(old);
+    dc.DeleteObject(brush);
+    const auto rects = rec.Only(DcOp::Rectangle);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0].args, (std::vector<int>{3, 3, 419, 419}));
+    EXPECT_EQ(rects[0].brush.color, RGB(0, 192, 192));
+    EXPECT_EQ(rects[0].pen.style, PenStyle::Null);
+    EXPECT_EQ(rec.Count(DcOp::CreateBrush), 1);
+    EXPECT_EQ(rec.Count(DcOp::Delete), 1);
+}
+
+TEST(Dc, CreatedObjectsAreCountedUntilDeletedAndStockObjectsNever) {
+    Dc dc(nullptr);
+    const int before = Dc::LiveObjects();
+    const HGdiObj pen = dc.CreatePen(PenStyle::Solid, 2, Red);
+    EXPECT_EQ(Dc::LiveObjects(), before + 1);
+    EXPECT_TRUE(dc.DeleteObject(pen));
+    EXPECT_FALSE(dc.DeleteObject(dc.GetStockObject(StockObject::BlackBrush)));
+    EXPECT_EQ(Dc::LiveObjects(), before);
+}
+
+TEST(Dc, LoEnglishMapsPointByPointWithYDownThePage) {
+    // At 100 pixels an inch one unit is one pixel: (20, -10) lands at pixel (20, 10).
+    Canvas c(60, 60);
+    Dc dc(&c.painter, nullptr, 100.0);
+    dc.SetMapMode(MapMode::LoEnglish);
+    dc.SelectObject(dc.GetStockObject(StockObject::BlackBrush));
+    dc.Rectangle(20, -10, 40, -30);
+    c.Done();
+    EXPECT_EQ(c.At(25, 15), Black);
+    EXPECT_EQ(c.At(25, 5), White);
+    EXPECT_EQ(c.At(25, 35), White);
+}
+
+TEST(Dc, SaveAndRestoreBringBackObjectsColoursAndMapping) {
+    DcRecorder rec;
+    Dc dc(nullptr, &rec);
+    const int saved = dc.SaveDC();
+    dc.SetMapMode(MapMode::LoEnglish);
+    dc.SetTextColor(Red);
+    dc.SelectObject(dc.GetStockObject(StockObject::BlackBrush));
+    dc.RestoreDC(saved);
+    EXPECT_EQ(dc.GetMapMode(), MapMode::Text);
+    dc.Rectangle(0, 0, 1, 1);
+    dc.TextOut(0, 0, "x");
+    EXPECT_EQ(rec.Only(DcOp::Rectangle)[0].brush.color, White);
+    EXPECT_EQ(rec.Only(DcOp::TextOut)[0].textColor, Black);
+}
+
+}  // namespace
+}  // namespace plenk

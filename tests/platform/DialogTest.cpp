@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include "platform/Dc.h"
+#include "platform/DialogTemplate.h"
+#include "platform/FileDialog.h"
+#include "platform/Modal.h"
+
+namespace plenk {
+namespace {
+
+const DialogTemplate& Sample() {
+    static const DialogTemplate t{"Sample_dlg", "Sample", 10, 10, 100, 60, true, false, {
+        {Ctl::Edit, 50, "", 4, 4, 80, 12, CS_NONE, 5},
+        {Ctl::CheckBox, 51, "Box", 4, 20, 40, 10, CS_DISABLED},
+        {Ctl::DefPushButton, 1, "OK", 4, 40, 30, 14},
+        {Ctl::PushButton, 2, "Cancel", 40, 40, 30, 14},
+    }};
+    return t;
+}
+
+TEST(DialogTemplate, DialogUnitsFollowTheSystemFontsBaseUnits) {
+    const TextMetrics tm = Dc(nullptr).GetTextMetrics();
+    TemplateDialog dialog(nullptr, Sample());
+    EXPECT_EQ(dialog.width(), 100 * tm.tmAveCharWidth / 4);
+    EXPECT_EQ(dialog.height(), 60 * tm.tmHeight / 8);
+    EXPECT_EQ(dialog.Item(51)->geometry(),
+              QRect(4 * tm.tmAveCharWidth / 4, 20 * tm.tmHeight / 8, 40 * tm.tmAveCharWidth / 4, 10 * tm.tmHeight / 8));
+    EXPECT_FALSE(dialog.Item(51)->isEnabled());
+    EXPECT_EQ(dialog.EditItem(50)->maxLength(), 5);
+}
+
+TEST(Modal, AScriptAnswersAndRecordsEveryQuestionAndBeep) {
+    ModalScript script;
+    script.ThenId(IDNO).Then({IDOK, std::nullopt, [](TemplateDialog& d) { d.SetItemText(50, "typed"); }});
+    MessageBeep(0);
+    EXPECT_EQ(MessageBox(nullptr, "Save?", "Asking", MB_YESNO | MB_ICONQUESTION), IDNO);
+    TemplateDialog dialog(nullptr, Sample());
+    EXPECT_EQ(ExecDialog(dialog), IDOK);
+    EXPECT_EQ(dialog.ItemText(50), "typed");
+    EXPECT_EQ(MessageBox(nullptr, "Again", "Unanswered", MB_OK), IDCANCEL);
+    ASSERT_EQ(script.asked.size(), 3u);
+    EXPECT_EQ(script.asked[0].text, "Save?");
+    EXPECT_EQ(script.asked[0].caption, "Asking");
+    EXPECT_EQ(script.asked[0].flags, unsigned{MB_YESNO | MB_ICONQUESTION});
+    EXPECT_EQ(script.asked[1].dialogName, "Sample_dlg");
+    EXPECT_EQ(script.beeps, 1);
+    EXPECT_EQ(script.unanswered, 1);
+}
+
+const DialogTemplate& OpenTemplate() {
+    static const DialogTemplate t{"Puzzle Open", "Puzzle Open", 0, 0, 200, 130, true, false, {
+        {Ctl::Edit, 100, "", 40, 6, 130, 12},
+        {Ctl::Static, 101, "", 44, 24, 150, 10},
+        {Ctl::ListBox, 102, "", 6, 50, 90, 70},
+        {Ctl::ListBox, 103, "", 100, 50, 90, 70},
+        {Ctl::DefPushButton, 1, "OK", 160, 6, 36, 14},
+        {Ctl::PushButton, 2, "Cancel", 160, 24, 36, 14},
+    }};
+    return t;
+}
+
+class FileDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved = QDir::currentPath();
+        QDir root(dir.path());
+        root.mkdir("sub");
+        for (const char* f : {"a.plz", "B.PLZ", "notes.txt", "sub/c.plz"}) {
+            QFile file(root.filePath(f));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        QDir::setCurrent(dir.path());
+    }
+    void TearDown() override { QDir::setCurrent(saved); }
+    static QStringList Items(QListWidget* list) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+        return items;
+    }
+    QTemporaryDir dir;
+    QString saved;
+};
+
+TEST_F(FileDialogTest, ListsPuzzlesByPatternAndFollowsDirectoryChanges) {
+    FileDialog dialog(nullptr, OpenTemplate(), "Solve puzzle", "*.PLZ");
+    dialog.SetupWindow();
+    EXPECT_EQ(Items(dialog.ListItem(102)), (QStringList{"a.plz", "B.PLZ"}));
+    EXPECT_TRUE(Items(dialog.ListItem(103)).contains("[sub]"));
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Solve puzzle");
+    dialog.TypeAndAccept("sub");
+    EXPECT_FALSE(dialog.Ended());
+    EXPECT_EQ(Items(dialog.ListItem(102)), QStringList{"c.plz"});
+    EXPECT_EQ(dialog.ItemText(101), QDir(dir.filePath("sub")).absolutePath().toStdString());
+}
+
+TEST_F(FileDialogTest, ANameWithoutExtensionGetsPlz) {
+    FileDialog dialog(nullptr, OpenTemplate(), "Construct new puzzle", "UNTITLED.PLZ");
+    dialog.SetupWindow();
+    EXPECT_EQ(dialog.ItemText(100), "UNTITLED.PLZ");
+    dialog.TypeAndAccept("quiz");
+    ASSERT_TRUE(dialog.Ended());
+    EXPECT_EQ(dialog.result(), IDOK);
+    EXPECT_EQ(dialog.ChosenPath(), QDir(dir.path()).absoluteFilePath("quiz.plz").toStdString());
+}
+
+TEST_F(FileDialogTest, TheChosenPathKeepsItsCaseAndAnyExtension) {
+    FileDialog dialog(nullptr, OpenTemplate(), "Solve puzzle", "*.PLZ");
+    dialog.SetupWindow();
+    dialog.TypeAndAccept("notes.txt");
+    EXPECT_EQ(dialog.ChosenPath(), QDir(dir.path()).absoluteFilePath("notes.txt").toStdString());
+    FileDialog again(nullptr, OpenTemplate(), "Solve puzzle", "*.PLZ");
+    again.SetupWindow();
+    again.TypeAndAccept("B.PLZ");
+    EXPECT_EQ(again.ChosenPath(), QDir(dir.path()).absoluteFilePath("B.PLZ").toStdString());
+}
+
+}  // namespace
+}  // namespace plenk
