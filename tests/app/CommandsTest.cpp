@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QThread>
+#include <fstream>
+
+#include "AppFixture.h"
+#include "construct/ConstructPanel.h"
+#include "construct/StatusWindow.h"
+#include "grid/BylineWindow.h"
+#include "grid/ClueWindow.h"
+#include "grid/Layout.h"
+#include "grid/SolvePanel.h"
+#include "platform/HelpWindow.h"
+#include "platform/Menu.h"
+#include "platform/Profile.h"
+#include "platform/SystemMetrics.h"
+#include "res/CommandIds.h"
+
+namespace plenk {
+namespace {
+
+class CommandsTest : public test::AppFixture {
+protected:
+    std::string Puzzle11(const std::string& name, char first = 'A') {
+        PuzzleRecord r;
+        r.Size = 11;
+        r.Sol(1, 1) = static_cast<std::uint8_t>(first);
+        return MakePuzzleFile(name, r);
+    }
+    void Solve(const std::string& path) {
+        script.ThenFile(path);
+        window->Command(CM_SOLVE);
+    }
+    void ConstructOpen(const std::string& path) {
+        script.ThenFile(path);
+        window->Command(CM_CONSTRUCT_OPEN);
+    }
+    bool Can(int id) const { return window->Menus().CanChoose(id); }
+};
+
+TEST_F(CommandsTest, TheMenuFollowsTheMode) {
+    ConstructOpen(Puzzle11("c.plz"));
+    ASSERT_TRUE(window->PuzzleOpen);
+    EXPECT_TRUE(State.ConstructMode);
+    for (int id : {103, 104, 105, 124, 116, 112, 113, 114, 115}) EXPECT_TRUE(Can(id)) << id;
+    EXPECT_FALSE(Can(111));
+    Solve(Puzzle11("s.plz"));
+    EXPECT_TRUE(State.SolveMode);
+    for (int id : {103, 105, 111, 124}) EXPECT_TRUE(Can(id)) << id;
+    for (int id : {104, 116, 112, 113, 114, 115}) EXPECT_FALSE(Can(id)) << id;
+    EXPECT_FALSE(window->Menus().IsPopupEnabled(SpecialMenuPosition));
+}
+
+TEST_F(CommandsTest, AcceleratorsDoNothingBeforeAPuzzleIsOpen) {
+    EXPECT_FALSE(window->Menus().Accelerate(CM_SAVE));
+    EXPECT_FALSE(window->Menus().Accelerate(CM_PRINT));
+    EXPECT_TRUE(script.asked.empty());
+    Solve(Puzzle11("s.plz"));
+    EXPECT_TRUE(window->Menus().CanChoose(CM_SAVE));
+}
+
+TEST_F(CommandsTest, EachModeHasItsToolWindowsStackedAtTheRight) {
+    Solve(Puzzle11("s.plz"));
+    ASSERT_TRUE(window->SolvePanel && window->ClueWindow && window->BylineWindow);
+    EXPECT_EQ(window->SolvePanel->geometry(), QRect(Layout.PanelLeft, 3, 184, TSolvePanel::PanelHeight()));
+    EXPECT_EQ(window->SolvePanel->Title(), "Solve");
+    EXPECT_EQ(window->ClueWindow->Title(), "Clue");
+    const int clueTop = TSolvePanel::PanelHeight() + 3 + Layout.PanelGap;
+    EXPECT_EQ(window->ClueWindow->geometry(),
+              QRect(Layout.PanelLeft, clueTop, 184, GetSystemMetrics(SM_CYCAPTION) + 4 * Layout.CharHeight + 2));
+    EXPECT_FALSE(window->BylineWindow->isVisibleTo(window.get())) << "no bylines file";
+    EXPECT_EQ(window->windowTitle().toStdString(), "Plenwick Demo - " + Path("s.plz"));
+
+    ConstructOpen(Puzzle11("c.plz"));
+    EXPECT_EQ(window->SolvePanel, nullptr);
+    EXPECT_EQ(window->ClueWindow, nullptr);
+    ASSERT_TRUE(window->ConstructPanel && window->StatusWindow);
+    EXPECT_EQ(window->ConstructPanel->geometry(),
+              QRect(Layout.PanelLeft, 3, 184, GetSystemMetrics(SM_CYCAPTION) + 222));
+    EXPECT_EQ(window->StatusWindow->y(), window->ConstructPanel->height() + 3 + Layout.PanelGap);
+    EXPECT_EQ(window->Client().findChildren<ToolWindow*>().size(), 2);
+}
+
+TEST_F(CommandsTest, TheBylineWindowShowsTheAuthorFromTheBylinesFile) {
+    std::ofstream(Path("plenk.bys"), std::ios::binary) << "S Jo Writer\r\n";
+    Solve(Puzzle11("s.plz"));
+    ASSERT_NE(window->BylineWindow, nullptr);
+    EXPECT_TRUE(window->BylineWindow->isVisibleTo(window.get()));
+    EXPECT_EQ(window->BylineWindow->Title(), "by Jo Writer");
+}
+
+TEST_F(CommandsTest, CancellingTheFileDialogAfterSettlingKeepsTheOldPuzzle) {
+    ConstructOpen(Puzzle11("c.plz", 'C'));
+    Puzzle.Sol(2, 2) = 'X';
+    State.Changed = true;
+    script.ThenId(IDYES).ThenFile(std::nullopt);
+    window->Command(CM_SOLVE);
+    EXPECT_EQ(script.asked[script.asked.size() - 2].caption, "Puzzle has changed");
+    EXPECT_FALSE(State.Changed);
+    EXPECT_TRUE(State.ConstructMode);
+    EXPECT_EQ(Puzzle.Sol(2, 2), 'X');
+    EXPECT_NE(window->ConstructPanel, nullptr);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Plenwick Demo - " + Path("c.plz"));
+}
+
+TEST_F(CommandsTest, ANewGridOfEachSizeIsCreated) {
+    for (int id = CM_NEW_11; id <= CM_NEW_23; ++id) {
+        const std::string path = Path("new" + std::to_string(id) + ".plz");
+        script.ThenFile(path);
+        window->Command(id);
+        EXPECT_EQ(Puzzle.Size, NewGridSize(id));
+        PuzzleRecord onDisk;
+        ASSERT_TRUE(ReadPuzzleFile(path, onDisk));
+        EXPECT_EQ(onDisk.Size, NewGridSize(id));
+    }
+    EXPECT_TRUE(State.ConstructMode);
+}
+
+TEST_F(CommandsTest, SaveShowsItsConfirmationWritesAndRemovesIt) {
+    Solve(Puzzle11("s.plz"));
+    Puzzle.Guess(1, 1) = 'W';
+    State.Changed = true;
+    window->Command(CM_SAVE);
+    EXPECT_TRUE(window->SaveConfirmationShown);
+    EXPECT_FALSE(State.Changed);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && w->windowTitle().isEmpty() && w != window.get()) << "the confirmation is gone";
+    PuzzleRecord onDisk;
+    ASSERT_TRUE(ReadPuzzleFile(Path("s.plz"), onDisk));
+    EXPECT_EQ(onDisk.Guess(1, 1), 'W');
+}
+
+TEST_F(CommandsTest, RevertInSolveModeReloadsAndBlanksClueAndCursor) {
+    Solve(Puzzle11("s.plz"));
+    Puzzle.Guess(1, 1) = 'W';
+    State.CursorX = 100;
+    State.CursorY = 100;
+    State.CurrentClue.Assign("A clue");
+    State.Changed = true;
+    script.ThenId(IDCANCEL);
+    window->Command(CM_REVERT);
+    EXPECT_EQ(Puzzle.Guess(1, 1), 'W');
+    EXPECT_EQ(script.asked.back().dialogName, "Revert_dlg");
+    script.ThenId(IDOK);
+    window->Command(CM_REVERT);
+    EXPECT_EQ(Puzzle.Guess(1, 1), 0);
+    EXPECT_EQ(State.CursorX, 0);
+    EXPECT_EQ(State.CurrentClue.Str(), " ");
+    EXPECT_FALSE(State.Changed);
+}
+
+TEST_F(CommandsTest, DictionaryNeedsASettingAndNeverStartsASecondCopy) {
+    window->Command(CM_DICTIONARY);
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].text, "Dictionary not configured.");
+    WritePrivateProfileString("PlenkWin", "UserDic", "sleep 5", SettingsPath);
+    window->Command(CM_DICTIONARY);
+    const qint64 first = window->DictionaryProgram().Pid();
+    ASSERT_GT(first, 0);
+    window->Command(CM_DICTIONARY);
+    EXPECT_EQ(window->DictionaryProgram().Pid(), first) << "still running: brought forward, not started again";
+    ::kill(static_cast<pid_t>(first), SIGTERM);
+    for (int i = 0; i < 100 && window->DictionaryProgram().Running(); ++i) QThread::msleep(10);
+    window->Command(CM_DICTIONARY);
+    EXPECT_NE(window->DictionaryProgram().Pid(), first) << "ended: started afresh";
+    ::kill(static_cast<pid_t>(window->DictionaryProgram().Pid()), SIGTERM);
+    EXPECT_EQ(script.asked.size(), 1u) << "starting shows nothing";
+}
+
+TEST_F(CommandsTest, HelpOpensTheContentsAndAboutItsDialog) {
+    std::ofstream(window->HelpFilePath()) << "<h1><a name=\"context-30\"></a>Contents</h1>";
+    window->Command(CM_HELP_CONTENTS);
+    EXPECT_TRUE(HelpWindowVisible());
+    EXPECT_EQ(HelpWindowTopic(), window->HelpFilePath() + "#context-30");
+    WinHelp(nullptr, "", HelpCommand::Quit, 0);
+    QFile::remove(QString::fromStdString(window->HelpFilePath()));
+    script.ThenId(IDOK);
+    window->Command(CM_ABOUT);
+    EXPECT_EQ(script.asked.back().dialogName, "About_dlg");
+    EXPECT_EQ(script.asked.back().caption, "About Plenwick Demo");
+}
+
+}  // namespace
+}  // namespace plenk

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <fstream>
+
+#include "AppFixture.h"
+#include "app/PuzzleFiles.h"
+#include "platform/FileDialog.h"
+
+namespace plenk {
+namespace {
+
+using test::AppFixture;
+
+class PuzzleFilesTest : public AppFixture {
+protected:
+    PuzzleRecord Record(int size, char first = 'A') {
+        PuzzleRecord r;
+        r.Size = static_cast<std::int16_t>(size);
+        r.Sol(1, 1) = static_cast<std::uint8_t>(first);
+        return r;
+    }
+    void WriteBylines(const std::string& text) { std::ofstream(Path("plenk.bys"), std::ios::binary) << text; }
+    PuzzlePaths paths;
+};
+
+TEST_F(PuzzleFilesTest, EachKindOfCommandAsksWithItsCaptionAndStartingName) {
+    const struct { PuzzleCommand kind; const char* caption; const char* initial; const char* dialog; } cases[] = {
+        {PuzzleCommand::Solve, "Solve puzzle", "*.PLZ", "Puzzle Open"},
+        {PuzzleCommand::ConstructOpen, "Construct open puzzle", "*.PLZ", "Puzzle Open"},
+        {PuzzleCommand::ConstructNew, "Construct new puzzle", "UNTITLED.PLZ", "Puzzle Save As"},
+    };
+    for (const auto& c : cases) {
+        script.ThenFile(Path("x.plz"));
+        ASSERT_TRUE(ChoosePuzzle(paths, c.kind));
+        EXPECT_EQ(paths.DialogPath, Path("x.plz"));
+        EXPECT_EQ(script.asked.back().caption, c.caption);
+        EXPECT_EQ(script.asked.back().text, c.initial);
+        EXPECT_EQ(script.asked.back().dialogName, c.dialog);
+    }
+    script.ThenFile(std::nullopt);
+    EXPECT_FALSE(ChoosePuzzle(paths, PuzzleCommand::Solve));
+}
+
+TEST_F(PuzzleFilesTest, ANameTypedWithoutExtensionPassesTheCheck) {
+    QDir::setCurrent(dir.path());
+    script.Then({IDOK, std::nullopt, [](TemplateDialog& d) { static_cast<FileDialog&>(d).TypeAndAccept("quiz"); }});
+    ASSERT_TRUE(ChoosePuzzle(paths, PuzzleCommand::ConstructNew));
+    EXPECT_EQ(QFileInfo(QString::fromStdString(paths.DialogPath)).fileName(), "quiz.plz");
+    EXPECT_TRUE(CheckPuzzleName(paths.DialogPath));
+}
+
+TEST_F(PuzzleFilesTest, OnlyPlzPathsAreAccepted) {
+    EXPECT_FALSE(CheckPuzzleName(Path("notes.txt")));
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].text, "Not a valid PLZ puzzle.");
+    EXPECT_TRUE(CheckPuzzleName(Path("MEADOW.PLZ")));
+}
+
+TEST_F(PuzzleFilesTest, ABadFileLeavesRecordAndPathsUntouched) {
+    Puzzle = Record(15, 'K');
+    State.PuzzleFile = "/old/k.plz";
+    paths.PuzzlePath = "/old/k.plz";
+    for (const char* bad : {"missing.plz", "size30.plz"}) {
+        if (std::string(bad) == "size30.plz") MakePuzzleFile(bad, Record(30));
+        paths.DialogPath = Path(bad);
+        EXPECT_FALSE(LoadPuzzle(paths)) << bad;
+        EXPECT_EQ(script.asked.back().text, "Puzzle bad or not found.");
+        EXPECT_EQ(Puzzle.Size, 15);
+        EXPECT_EQ(Puzzle.Sol(1, 1), 'K');
+        EXPECT_EQ(State.PuzzleFile, "/old/k.plz");
+        EXPECT_EQ(paths.PuzzlePath, "/old/k.plz");
+    }
+    paths.DialogPath = MakePuzzleFile("good.plz", Record(13, 'G'));
+    ASSERT_TRUE(LoadPuzzle(paths));
+    EXPECT_EQ(Puzzle.Sol(1, 1), 'G');
+    EXPECT_EQ(State.PuzzleFile, Path("good.plz"));
+    EXPECT_EQ(paths.PuzzlePath, Path("good.plz"));
+}
+
+TEST_F(PuzzleFilesTest, CreatingOverAnExistingFileAsksFirst) {
+    paths.DialogPath = MakePuzzleFile("old.plz", Record(11, 'O'));
+    Puzzle = Record(15, 'K');
+    script.ThenId(IDNO);
+    EXPECT_FALSE(CreatePuzzle(paths, 13));
+    EXPECT_EQ(script.asked.back().text, "Do you want to overwrite?");
+    EXPECT_EQ(script.asked.back().caption, "Puzzle already exists");
+    EXPECT_EQ(Puzzle.Size, 15);
+    script.ThenId(IDYES);
+    ASSERT_TRUE(CreatePuzzle(paths, 13));
+    EXPECT_EQ(Puzzle.Size, 13);
+    EXPECT_EQ(Puzzle.Sol(1, 1), 0);
+    PuzzleRecord onDisk;
+    ASSERT_TRUE(ReadPuzzleFile(paths.DialogPath, onDisk));
+    EXPECT_EQ(onDisk.Size, 13);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(paths.DialogPath)).size(), 14156);
+}
+
+TEST_F(PuzzleFilesTest, SettlingWritesInSolveModeAndAsksInConstructMode) {
+    State.PuzzleFile = MakePuzzleFile("s.plz", Record(11, 'A'));
+    Puzzle = Record(11, 'B');
+    State.Changed = true;
+    SettleChanges();
+    EXPECT_TRUE(script.asked.empty());
+    EXPECT_FALSE(State.Changed);
+    PuzzleRecord onDisk;
+    ASSERT_TRUE(ReadPuzzleFile(State.PuzzleFile, onDisk));
+    EXPECT_EQ(onDisk.Sol(1, 1), 'B');
+
+    State.SolveMode = false;
+    State.ConstructMode = true;
+    Puzzle = Record(11, 'C');
+    State.Changed = true;
+    script.ThenId(IDNO);
+    SettleChanges();
+    EXPECT_EQ(script.asked.back().text, "Save current changes?");
+    EXPECT_FALSE(State.Changed) << "settled, though not written";
+    ASSERT_TRUE(ReadPuzzleFile(State.PuzzleFile, onDisk));
+    EXPECT_EQ(onDisk.Sol(1, 1), 'B') << "No leaves the file as it was";
+}
+
+TEST_F(PuzzleFilesTest, RetiringRenamesToPlBangAndLaterWritesGoThere) {
+    paths.PuzzlePath = MakePuzzleFile("a.plz", Record(11, 'A'));
+    State.PuzzleFile = paths.PuzzlePath;
+    Puzzle = Record(11, 'S');
+    State.Changed = true;
+    RetirePuzzle(paths);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path("a.plz"))));
+    EXPECT_EQ(State.PuzzleFile, Path("a.PL!"));
+    EXPECT_EQ(paths.PuzzlePath, Path("a.plz"));
+    EXPECT_FALSE(State.Changed);
+    Puzzle.Sol(1, 1) = 'T';
+    ASSERT_TRUE(WritePuzzle());
+    PuzzleRecord onDisk;
+    ASSERT_TRUE(ReadPuzzleFile(Path("a.PL!"), onDisk));
+    EXPECT_EQ(onDisk.Sol(1, 1), 'T');
+}
+
+TEST_F(PuzzleFilesTest, ARenameOntoAnExistingFileIsReportedAndWritingGoesOn) {
+    paths.PuzzlePath = MakePuzzleFile("b.plz", Record(11, 'A'));
+    MakePuzzleFile("b.PL!", Record(11, 'X'));
+    State.PuzzleFile = paths.PuzzlePath;
+    Puzzle = Record(11, 'S');
+    RetirePuzzle(paths);
+    EXPECT_EQ(State.PuzzleFile, Path("b.plz"));
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].caption, "Plenwick alert !");
+    PuzzleRecord onDisk;
+    ASSERT_TRUE(ReadPuzzleFile(Path("b.plz"), onDisk));
+    EXPECT_EQ(onDisk.Sol(1, 1), 'S');
+}
+
+TEST_F(PuzzleFilesTest, AFailedWriteIsReportedAndNeverClearsChanged) {
+    State.PuzzleFile = Path("nowhere/x.plz");
+    State.Changed = true;
+    SettleChanges();
+    EXPECT_TRUE(State.Changed);
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].caption, "Plenwick alert !");
+}
+
+TEST_F(PuzzleFilesTest, BylinesAreFoundByNamePrefixWithoutRegardToCase) {
+    WriteBylines("AB Someone Else\r\nMEADOW Ann Example\r\nA J. Doe\r\n");
+    EXPECT_EQ(LookUpByline(Path("meadow.plz")), std::optional<std::string>("by Ann Example"));
+    EXPECT_EQ(LookUpByline(Path("ab.plz")), std::optional<std::string>("by Someone Else"));
+    EXPECT_EQ(LookUpByline(Path("a.plz")), std::optional<std::string>("by  Someone Else"))
+        << "the line for AB also matches A when it comes first; its B is taken for the separator";
+    EXPECT_EQ(LookUpByline(Path("oak.plz")), std::nullopt);
+    WriteBylines("A\r\nLONG 123456789012345678901234567890\r\n");
+    EXPECT_EQ(LookUpByline(Path("a.plz")), std::optional<std::string>("by "));
+    EXPECT_EQ(LookUpByline(Path("long.plz")), std::optional<std::string>("by 1234567890123456789012"));
+    QFile::remove(QString::fromStdString(Path("plenk.bys")));
+    EXPECT_EQ(LookUpByline(Path("a.plz")), std::nullopt);
+}
+
+}  // namespace
+}  // namespace plenk

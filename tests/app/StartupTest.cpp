@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include "AppFixture.h"
+#include "app/PuzzleApp.h"
+#include "grid/Layout.h"
+#include "platform/Menu.h"
+#include "platform/SystemMetrics.h"
+
+namespace plenk {
+namespace {
+
+using test::AppFixture;
+
+TEST(Layout, MetricsOfTheExampleScreen) {
+    PinnedMetrics m;
+    m.cyFullScreen = 438;
+    m.cyMenu = 18;
+    m.cxScreen = 640;
+    PinSystemMetrics(m);
+    LayoutMetrics layout;
+    ComputeWindowMetrics(layout);
+    EXPECT_EQ(layout.CellSize, 18);
+    EXPECT_EQ(layout.GridExtent, 419);
+    EXPECT_EQ(layout.PanelGap, 6);
+    EXPECT_EQ(layout.PanelLeft, 450);
+    ComputeLetterMetrics(layout, TextMetrics{16, 13, 3, 7});
+    EXPECT_EQ(layout.LetterDX, 4);   // (18 - 7) / 2 - 1
+    EXPECT_EQ(layout.LetterDY, 2);   // (18 - 16) / 2 + 1
+    EXPECT_EQ(layout.CharHeight, 16);
+    PinSystemMetrics(PinnedMetrics{});
+}
+
+TEST(PuzzleApp, TheFirstInstanceAndEveryLaterOneHaveTheirTitles) {
+    QTemporaryDir dir;
+    const std::string lock = dir.filePath("plenkapp.lock").toStdString();
+    ResetRunState();
+    TPuzzleApp first(lock);
+    EXPECT_EQ(first.WindowTitle(), "Plenwick Demo");
+    {
+        TPuzzleApp second(lock);
+        EXPECT_EQ(second.WindowTitle(), "[ plenkdemo ]");
+        TPuzzleWindow& window = second.InitMainWindow();
+        EXPECT_EQ(window.windowTitle().toStdString(), "[ plenkdemo ]");
+        window.ShowCaption("/p/a.plz");
+        EXPECT_EQ(window.windowTitle().toStdString(), "[ plenkdemo ] - /p/a.plz");
+        EXPECT_TRUE(window.isMaximized() || window.windowState() & Qt::WindowMaximized);
+    }
+}
+
+TEST_F(AppFixture, TheMenuBarStartsAsTheTableSays) {
+    QStringList titles;
+    for (QAction* a : window->menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"&Puzzle", "&Options", "&Special", "&Help"}));
+    Menu& menu = window->Menus();
+    for (int id : {101, 102, 117, 118, 119, 120, 121, 122, 123, 106, 107, 110, 125, 901, 999})
+        EXPECT_TRUE(menu.CanChoose(id)) << id;
+    for (int id : {103, 104, 105, 111, 124, 116, 112, 113, 114, 115}) EXPECT_FALSE(menu.CanChoose(id)) << id;
+    EXPECT_FALSE(menu.IsPopupEnabled(2));
+    EXPECT_EQ(menu.Action(103)->text().toStdString(), "Sa&ve\tCtrl+S");
+}
+
+TEST_F(AppFixture, FileNamePartTakesTheLastPartInUpperCase) {
+    const struct { const char* path; const char* part; } cases[] = {
+        {"c:\\puzzles\\a.plz", "A.PLZ"}, {"b:x.plz", "X.PLZ"}, {"/home/ann/puzzles/meadow.plz", "MEADOW.PLZ"},
+        {"meadow.plz", "MEADOW.PLZ"}, {"/dir/", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileNamePart(c.path), c.part) << c.path;
+}
+
+TEST_F(AppFixture, ReportErrorBeepsAndWarns) {
+    ReportError("Dictionary not configured.");
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].caption, "Plenwick alert !");
+    EXPECT_EQ(script.asked[0].text, "Dictionary not configured.");
+    EXPECT_EQ(script.asked[0].flags, unsigned{MB_OK | MB_ICONEXCLAMATION});
+    EXPECT_EQ(script.beeps, 1);
+}
+
+class CanCloseTest : public AppFixture {
+protected:
+    void OpenInMode(bool construct) {
+        PuzzleRecord r;
+        r.Size = 11;
+        State.PuzzleFile = MakePuzzleFile("p.plz", r);
+        Puzzle = r;
+        State.SolveMode = !construct;
+        State.ConstructMode = construct;
+        window->PuzzleOpen = true;
+        Puzzle.Sol(1, 1) = 'Q';
+        Puzzle.Guess(1, 1) = 'Q';
+        State.Changed = true;
+    }
+    bool FileHasTheChange() {
+        PuzzleRecord onDisk;
+        EXPECT_TRUE(ReadPuzzleFile(State.PuzzleFile, onDisk));
+        return onDisk.Sol(1, 1) == 'Q';
+    }
+};
+
+TEST_F(CanCloseTest, NothingChangedAsksNothing) {
+    EXPECT_TRUE(window->CanClose());
+    EXPECT_TRUE(script.asked.empty());
+}
+
+TEST_F(CanCloseTest, SolveModeWritesWithoutAsking) {
+    OpenInMode(false);
+    EXPECT_TRUE(window->CanClose());
+    EXPECT_TRUE(script.asked.empty());
+    PuzzleRecord onDisk;
+    ASSERT_TRUE(ReadPuzzleFile(State.PuzzleFile, onDisk));
+    EXPECT_EQ(onDisk.Guess(1, 1), 'Q');
+}
+
+TEST_F(CanCloseTest, ConstructModeAsksAndFollowsTheAnswer) {
+    const struct { int answer; bool closes; bool written; } cases[] = {
+        {IDCANCEL, false, false}, {IDNO, true, false}, {IDYES, true, true}};
+    for (const auto& c : cases) {
+        OpenInMode(true);
+        script.ThenId(c.answer);
+        EXPECT_EQ(window->CanClose(), c.closes) << c.answer;
+        EXPECT_EQ(FileHasTheChange(), c.written) << c.answer;
+        EXPECT_EQ(Puzzle.Sol(1, 1), 'Q') << "the puzzle in memory is untouched";
+        ASSERT_FALSE(script.asked.empty());
+        EXPECT_EQ(script.asked.back().text, "Save current changes?");
+        EXPECT_EQ(script.asked.back().caption, "Puzzle has changed");
+        EXPECT_EQ(script.asked.back().flags, unsigned{MB_YESNOCANCEL | MB_ICONQUESTION});
+    }
+    EXPECT_EQ(script.beeps, 3);
+}
+
+TEST_F(CanCloseTest, AFailedWriteIsReportedAndKeepsTheProgramOpen) {
+    OpenInMode(true);
+    State.PuzzleFile = Path("gone/p.plz");
+    script.ThenId(IDYES).ThenId(IDOK);
+    EXPECT_FALSE(window->CanClose());
+    ASSERT_EQ(script.asked.size(), 2u);
+    EXPECT_EQ(script.asked[1].caption, "Plenwick alert !");
+    EXPECT_TRUE(State.Changed);
+}
+
+}  // namespace
+}  // namespace plenk
