@@ -45,8 +45,19 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& tmpl)
         const QPoint origin = parent->mapToGlobal(QPoint(0, 0));
         move(origin + QPoint(DluToPixelsX(tmpl.x), DluToPixelsY(tmpl.y)));
     }
-    for (const auto& c : tmpl.controls)
-        if (QWidget* w = MakeControl(c); w && c.id != -1) items_[c.id] = w;
+    QLabel* pendingMnemonic = nullptr;
+    for (const auto& c : tmpl.controls) {
+        QWidget* w = MakeControl(c);
+        if (!w) continue;
+        if (c.id != -1) items_[c.id] = w;
+        // A label's mnemonic moves the focus to the control that follows it.
+        if (pendingMnemonic && w->focusPolicy() != Qt::NoFocus) {
+            pendingMnemonic->setBuddy(w);
+            pendingMnemonic = nullptr;
+        }
+        if (auto* label = qobject_cast<QLabel*>(w); label && c.text.find('&') != std::string::npos)
+            pendingMnemonic = label;
+    }
 }
 
 QWidget* TemplateDialog::MakeControl(const ControlTemplate& c) {

@@ -9,8 +9,8 @@ DialogTemplate FileDialogTemplate(const char* name, bool withFileList) {
     t.controls = {
         {Ctl::Static, -1, "Pu&zzle:", 6, 8, 32, 10},
         {Ctl::Edit, 100, "", 40, 6, 130, 12, CS_NONE, 255},
-        {Ctl::Static, -1, "Directory:", 6, 24, 36, 10},
-        {Ctl::Static, 101, "", 44, 24, 172, 10},
+        {Ctl::Static, -1, "Directory:", 6, 24, 42, 10},
+        {Ctl::Static, 101, "", 50, 24, 166, 10},
         {Ctl::DefPushButton, 1, "OK", 178, 6, 38, 14},
         {Ctl::PushButton, 2, "Cancel", 178, 24, 38, 14},
     };

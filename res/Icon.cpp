@@ -1,6 +1,7 @@
 #include "res/Icon.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace plenk {
 
@@ -22,7 +23,7 @@ QImage AppIconImage(int size) {
     p.setPen(QColor(0, 0, 128));
     QFont font("DejaVu Sans");
     font.setBold(true);
-    font.setPixelSize(cell - 2);
+    font.setPixelSize(std::max(1, cell - 2));
     p.setFont(font);
     p.drawText(QRect(origin, origin, cell, cell), Qt::AlignCenter, "P");
     return image;
