@@ -2,12 +2,15 @@
 
 #include <QApplication>
 
+#include "bwcc/BorBtn.h"
 #include "platform/Fonts.h"
+#include "res/Faces.h"
 
 namespace plenk {
 
 void InstallResources() {
     QApplication::setFont(FontFor(SystemFontDesc(), 1.0));
+    BorBtn::SetFaceProvider(&Face);
 }
 
 }  // namespace plenk

@@ -1,0 +1,17 @@
+#pragma once
+// A panel button that gives the keyboard focus back to the grid once it has been
+// clicked, so that typing goes on in the grid.
+#include "bwcc/BorBtn.h"
+
+namespace plenk {
+
+class TFocusButton : public BorBtn {
+    Q_OBJECT
+public:
+    TFocusButton(int id, QWidget* parent) : BorBtn(id, QString(), parent) { setFocusPolicy(Qt::NoFocus); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace plenk

@@ -1,0 +1,7 @@
+#include "res/Faces.h"
+
+namespace plenk {
+
+QPixmap ConstructFace(int) { return {}; }
+
+}  // namespace plenk
