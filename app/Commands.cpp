@@ -6,16 +6,20 @@
 #include "app/PuzzleWindow.h"
 #include "app/Services.h"
 #include "construct/ConstructPanel.h"
+#include "construct/SpecialCommands.h"
 #include "construct/StatusWindow.h"
 #include "grid/BylineWindow.h"
 #include "grid/ClueWindow.h"
+#include "grid/Scoring.h"
 #include "grid/SolvePanel.h"
 #include "model/RunState.h"
 #include "platform/Delay.h"
 #include "platform/HelpWindow.h"
 #include "platform/Menu.h"
 #include "platform/Modal.h"
+#include "platform/Printer.h"
 #include "platform/Profile.h"
+#include "print/PrintCommand.h"
 #include "res/CommandIds.h"
 #include "res/Dialogs.h"
 
@@ -31,14 +35,23 @@ void TPuzzleWindow::Command(int id) {
     case CM_SOLVE: OpenForSolving(); break;
     case CM_CONSTRUCT_OPEN: OpenForConstruction(PuzzleCommand::ConstructOpen); break;
     case CM_SAVE: Save(); break;
+    case CM_PRINT: PrintCommand(this, ThePrinter.get(), Paths.PuzzlePath); break;
+    case CM_PRINTER_SETUP: PrinterSetupCommand(this, *ThePrinter); break;
     case CM_EXIT: close(); break;
     case CM_DICTIONARY: Dictionary(); break;
+    case CM_SCORE: ScorePuzzle(*this); break;
     case CM_REVERT: Revert(); break;
     case CM_PREFERENCES: {
         TPrefDialog dialog(this);
         ExecDialog(dialog);
         break;
     }
+    case CM_SAVE_AS: SaveAsCommand(*this); break;
+    case CM_FIND_DUPE: FindDupeCommand(*this); break;
+    case CM_EXPORT_METAFILE: ExportMetafileCommand(*this); break;
+    case CM_EXPORT_EPS: ExportEpsCommand(*this); break;
+    case CM_EXPORT_CLIPPER: ExportClipperCommand(*this); break;
+    case CM_ANALYZE: AnalyzeCommand(*this); break;
     case CM_HELP_CONTENTS: WinHelp(this, HelpFilePath(), HelpCommand::Context, 30); break;
     case CM_ABOUT: {
         TemplateDialog dialog(this, AboutDlg());

@@ -10,6 +10,7 @@
 #include "grid/Layout.h"
 #include "model/RunState.h"
 #include "platform/Modal.h"
+#include "platform/Printer.h"
 #include "res/Icon.h"
 #include "res/Menus.h"
 
@@ -63,6 +64,7 @@ TPuzzleWindow::TPuzzleWindow(const std::string& title)
     menu_ = new Menu(menuBar(), MainMenu(), [this](int id) { Command(id); });
     menu_->InstallAccelerators(this, PlenkAcc());
     ComputeWindowMetrics(Layout);
+    ThePrinter = std::make_unique<Printer>();
     State.PrintStyle = 1;
     State.SolveMode = true;
     State.ConstructMode = false;

@@ -12,6 +12,7 @@
 namespace plenk {
 
 class Menu;
+class Printer;
 class TBylineWindow;
 class TClueWindow;
 class TConstructPanel;
@@ -48,6 +49,7 @@ public:
     bool RightTracking = false;
     std::int16_t NewSize = 0;
     PuzzlePaths Paths;
+    std::unique_ptr<Printer> ThePrinter;  // used by Print and Printer Setup
     TSolvePanel* SolvePanel = nullptr;
     TBylineWindow* BylineWindow = nullptr;
     TClueWindow* ClueWindow = nullptr;

@@ -1,6 +1,7 @@
 #include "grid/BylineWindow.h"
 
 #include "grid/Layout.h"
+#include "platform/Dc.h"
 #include "platform/SystemMetrics.h"
 
 namespace plenk {
@@ -8,5 +9,12 @@ namespace plenk {
 TBylineWindow::TBylineWindow(QWidget* parent, const std::string& title)
     : ToolWindow(parent, title, Layout.PanelLeft, Layout.NextPanelTop + Layout.PanelGap, 184,
                  GetSystemMetrics(SM_CYCAPTION)) {}
+
+// The context's own black pen and white brush draw the box, its text colour the title.
+void TBylineWindow::PaintNonClient(Dc& dc) {
+    dc.SetTextColor(RGB(0, 0, 0));
+    dc.Rectangle(0, 0, WindowWidth(), WindowHeight());
+    dc.TextOut(Layout.LetterDX, (WindowHeight() - Layout.CharHeight) / 2, Title());
+}
 
 }  // namespace plenk

@@ -1,18 +1,75 @@
 #include "grid/ClueWindow.h"
 
 #include "grid/Layout.h"
+#include "model/RunState.h"
+#include "platform/Dc.h"
 #include "platform/SystemMetrics.h"
 
 namespace plenk {
 
 namespace {
+
+constexpr int ClueWindowWidth = 184;
+constexpr int TextMargin = 5;
+constexpr std::size_t ForcedRun = 20;
+constexpr Rgb ClueColour = RGB(0, 0, 128);
+
 int ClueTop() { return Layout.NextPanelTop + Layout.PanelGap; }
 int ClueHeight() { return GetSystemMetrics(SM_CYCAPTION) + 4 * Layout.CharHeight + 2; }
+
+bool IsBreak(char c) { return c == ' ' || c == '-'; }
+
+// The longest head of `rest` that fits and is followed by a space or a hyphen; 0 if none.
+std::size_t LastFittingBreak(std::string_view rest, int width, const TextWidth& measure) {
+    if (rest.size() < 2) return 0;
+    for (std::size_t n = rest.size() - 1; n >= 1; --n)
+        if (IsBreak(rest[n]) && measure(rest.substr(0, n)) <= width) return n;
+    return 0;
+}
+
+// A head of at most 20 characters that fits, and at least one character whatever its width.
+std::size_t ForcedHead(std::string_view rest, int width, const TextWidth& measure) {
+    std::size_t n = std::min(ForcedRun, rest.size());
+    while (n > 1 && measure(rest.substr(0, n)) > width) --n;
+    return n;
+}
+
 }  // namespace
 
+std::vector<std::string> WrapClueText(std::string_view text, int width, const TextWidth& measure) {
+    if (text.empty()) return {};
+    std::vector<std::string> lines;
+    std::string rest(text);
+    // Every pass takes at least one character off the front of rest, so the loop ends.
+    while (measure(rest) > width) {
+        if (const std::size_t n = LastFittingBreak(rest, width, measure)) {
+            lines.push_back(rest.substr(0, n));
+            const bool hyphen = rest[n] == '-';
+            rest = (hyphen ? "-" : "") + rest.substr(n + 1);
+        } else {
+            const std::size_t head = ForcedHead(rest, width, measure);
+            lines.push_back(rest.substr(0, head));
+            rest.erase(0, head);
+        }
+    }
+    if (!rest.empty()) lines.push_back(rest);
+    return lines;
+}
+
 TClueWindow::TClueWindow(QWidget* parent, const std::string& title)
-    : ToolWindow(parent, title, Layout.PanelLeft, ClueTop(), 184, ClueHeight()) {
+    : ToolWindow(parent, title, Layout.PanelLeft, ClueTop(), ClueWindowWidth, ClueHeight()) {
     Layout.NextPanelTop = static_cast<std::int16_t>(y() + height());
+}
+
+void TClueWindow::Paint(Dc& dc) {
+    dc.SetTextColor(ClueColour);
+    const auto lines = WrapClueText(State.CurrentClue.Text(), WindowWidth() - 2 * TextMargin,
+                                    [&dc](std::string_view s) { return dc.GetTextExtent(s).cx; });
+    int y = TextMargin;
+    for (const std::string& line : lines) {
+        dc.TextOut(TextMargin, y, line);
+        y += Layout.CharHeight + 2;
+    }
 }
 
 }  // namespace plenk

@@ -1,13 +1,30 @@
 #pragma once
-// The "Clue" window: the clue of the entry being typed.
+// The "Clue" window: the clue of the entry being typed, broken into lines.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/ToolWindow.h"
 
 namespace plenk {
+
+// The width of a text in pixels, as the window's drawing context measures it.
+using TextWidth = std::function<int(std::string_view)>;
+
+// The lines `text` is drawn in, none wider than `width` where a break allows: breaks go
+// at the last space or hyphen that lets the line fit; the space vanishes, the hyphen
+// starts the next line. A run without either breaks after 20 characters, or sooner if
+// those do not fit, so every clue ends in a few lines. An empty text has no lines.
+std::vector<std::string> WrapClueText(std::string_view text, int width, const TextWidth& measure);
 
 class TClueWindow : public ToolWindow {
     Q_OBJECT
 public:
     TClueWindow(QWidget* parent, const std::string& title);
+
+    // The current clue, in as many lines as it takes.
+    void Paint(Dc& dc) override;
 };
 
 }  // namespace plenk

@@ -1,14 +1,69 @@
 // The main window's grid: its picture and the mouse and keys on it.
 #include "app/PuzzleWindow.h"
+#include "grid/GridInput.h"
+#include "grid/GridPainter.h"
+#include "grid/SolvePanel.h"
+#include "model/RunState.h"
 
 namespace plenk {
 
-void TPuzzleWindow::Paint(Dc&) {}
-void TPuzzleWindow::LeftButtonDown(int, int) {}
-void TPuzzleWindow::RightButtonDown(int, int) {}
-void TPuzzleWindow::MouseMove(int, int) {}
-void TPuzzleWindow::LeftButtonUp() {}
-void TPuzzleWindow::RightButtonUp() {}
-void TPuzzleWindow::Char(unsigned char) {}
+namespace {
+
+// A click picks an entry to type into: in solve mode one with a clue, in construct mode
+// any run. In solve mode the clue list stops showing a selection of its own.
+void PickEntryAt(TPuzzleWindow& window, int x, int y) {
+    if (State.ConstructMode) {
+        PlaceCursorAt(x, y);
+        return;
+    }
+    if (window.SolvePanel) window.SolvePanel->ClearSelection();
+    SelectEntryAt(x, y);
+}
+
+}  // namespace
+
+// Until the first puzzle is opened the client area stays empty.
+void TPuzzleWindow::Paint(Dc& dc) {
+    if (PuzzleOpen) PaintGrid(dc);
+}
+
+// While a button paints squares, Qt keeps sending this window the mouse's moves and its
+// release, also from outside it, as a captured mouse would.
+void TPuzzleWindow::LeftButtonDown(int x, int y) {
+    if (!PuzzleOpen) return;
+    if (InBlackSquareMode()) {
+        LeftTracking = true;
+        SetBlockAt(x, y, SquareFill::Black);
+        return;
+    }
+    PickEntryAt(*this, x, y);
+}
+
+// The right button picks the crossing entry: the other direction for this pick only.
+void TPuzzleWindow::RightButtonDown(int x, int y) {
+    if (!PuzzleOpen) return;
+    if (InBlackSquareMode()) {
+        RightTracking = true;
+        SetBlockAt(x, y, SquareFill::White);
+        return;
+    }
+    State.Direction = Opposite(State.Direction);
+    PickEntryAt(*this, x, y);
+    State.Direction = Opposite(State.Direction);
+}
+
+void TPuzzleWindow::MouseMove(int x, int y) {
+    if (!InBlackSquareMode()) return;
+    if (LeftTracking) SetBlockAt(x, y, SquareFill::Black);
+    if (RightTracking) SetBlockAt(x, y, SquareFill::White);
+}
+
+void TPuzzleWindow::LeftButtonUp() { LeftTracking = false; }
+
+void TPuzzleWindow::RightButtonUp() { RightTracking = false; }
+
+void TPuzzleWindow::Char(unsigned char c) {
+    if (PuzzleOpen && State.HasCursor() && IsEntryKey(UpperCase(c))) TypeKey(c, State.HighlightDirection);
+}
 
 }  // namespace plenk

@@ -1,19 +1,148 @@
 #include "grid/SolvePanel.h"
 
+#include <optional>
+
+#include "app/PuzzleWindow.h"
+#include "grid/ClueListBox.h"
+#include "grid/ClueWindow.h"
+#include "grid/FocusButton.h"
+#include "grid/GridGeometry.h"
+#include "grid/GridInput.h"
+#include "grid/GridPainter.h"
 #include "grid/Layout.h"
+#include "grid/PeekButton.h"
+#include "model/RunState.h"
+#include "platform/Dc.h"
 #include "platform/SystemMetrics.h"
 
 namespace plenk {
+
+namespace {
+
+constexpr int PanelWidth = 184;
+constexpr int ListTop = 120;
+constexpr int ListWidth = 173;
+constexpr int ListExtent = 450;
+constexpr Rgb IndicatorBlue = RGB(0, 0, 255);
+
+// The indicator's circles, three over each direction button.
+constexpr RectI AcrossCircles[] = {{4, 2, 9, 7}, {11, 2, 16, 7}, {18, 2, 23, 7}};
+constexpr RectI DownCircles[] = {{93, 2, 98, 7}, {100, 2, 105, 7}, {107, 2, 112, 7}};
+
+struct ListedEntry {
+    Square first;
+    Dir dir;
+};
+
+// The first square, rows top to bottom and columns left to right, that refers to `slot`,
+// with the direction it refers to it in.
+std::optional<ListedEntry> FindSlot(int slot) {
+    for (int y = 1; y <= Puzzle.Size; ++y)
+        for (int x = 1; x <= Puzzle.Size; ++x) {
+            const ClueRef& refs = Puzzle.Refs(x, y);
+            if (refs.AcrossClue == slot) return ListedEntry{{x, y}, Dir::Across};
+            if (refs.DownClue == slot) return ListedEntry{{x, y}, Dir::Down};
+        }
+    return std::nullopt;
+}
+
+void DrawCircles(Dc& dc, const RectI (&circles)[3], HGdiObj brush) {
+    dc.SelectObject(brush);
+    for (const RectI& r : circles) dc.Ellipse(r.left, r.top, r.right, r.bottom);
+}
+
+void InvalidateClueWindow() {
+    if (TClueWindow* clue = MainWindow()->ClueWindow) clue->Invalidate();
+}
+
+}  // namespace
 
 int TSolvePanel::PanelHeight() {
     return 16 * Layout.CellSize + Layout.CellSize / 3 + GetSystemMetrics(SM_CYCAPTION) - 20;
 }
 
-TSolvePanel::TSolvePanel(QWidget* parent, const std::string& title)
-    : ToolWindow(parent, title, Layout.PanelLeft, 3, 184, PanelHeight()) {
-    Layout.NextPanelTop = static_cast<std::int16_t>(PanelHeight() + 3);
+int TSolvePanel::ClueListHeight() {
+    const int height = PanelHeight() - GetSystemMetrics(SM_CYHSCROLL) - 129;
+    return height - height % Layout.CharHeight;
 }
 
-void TSolvePanel::ClearSelection() {}
+TSolvePanel::TSolvePanel(QWidget* parent, const std::string& title)
+    : ToolWindow(parent, title, Layout.PanelLeft, 3, PanelWidth, PanelHeight()),
+      across_(new TFocusButton(AcrossButtonId, Client())),
+      down_(new TFocusButton(DownButtonId, Client())),
+      list_(new TClueListBox(ClueListId, Client())),
+      peek_(new TPeekButton(PeekButtonId, Client())) {
+    Layout.NextPanelTop = static_cast<std::int16_t>(PanelHeight() + 3);
+    across_->move(2, 9);  // each button takes the size of its face
+    down_->move(91, 9);
+    peek_->move(2, 60);
+    list_->setGeometry(4, ListTop, ListWidth, ClueListHeight());
+    for (BorBtn* button : {static_cast<BorBtn*>(across_), static_cast<BorBtn*>(down_), static_cast<BorBtn*>(peek_)})
+        connect(button, &QPushButton::clicked, this, [this, id = button->ControlId()] { Notify(id); });
+    connect(list_, &TClueListBox::Chosen, this, &TSolvePanel::SelectListedClue);
+    SetupWindow();
+}
+
+void TSolvePanel::SetupWindow() {
+    list_->SetHorizontalExtent(ListExtent);
+    FillClueList();
+}
+
+void TSolvePanel::FillClueList() {
+    for (int y = 1; y <= Puzzle.Size; ++y)
+        for (int x = 1; x <= Puzzle.Size; ++x)
+            for (Dir dir : {Dir::Across, Dir::Down}) {
+                const int slot = Puzzle.Ref(x, y, dir);
+                if (PuzzleRecord::IsSlot(slot)) list_->AddClue(slot, Puzzle.Clue(slot));
+            }
+}
+
+void TSolvePanel::SelectListedClue() {
+    const std::optional<int> slot = list_->SelectedSlot();
+    if (!slot) return;
+    const std::optional<ListedEntry> entry = FindSlot(*slot);
+    if (entry) {
+        // A point of the entry's first square: typing starts there.
+        State.CursorX = static_cast<std::int16_t>(SquareLeft(entry->first.x));
+        State.CursorY = static_cast<std::int16_t>(SquareTop(entry->first.y));
+        State.HighlightDirection = entry->dir;
+    }
+    State.CurrentClue.Assign(list_->SelectedText());
+    InvalidateClueWindow();
+    if (entry) PaintRun(State.CursorX, State.CursorY, RunLook::Highlighted, State.HighlightDirection);
+    MainWindow()->FocusGrid();
+}
+
+void TSolvePanel::ClearSelection() { list_->ClearSelection(); }
+
+void TSolvePanel::ChooseDirection(Dir dir) {
+    ClearCursor();
+    ClearSelection();
+    State.Direction = dir;
+    Invalidate();
+}
+
+void TSolvePanel::Notify(int id) {
+    switch (id) {
+    case AcrossButtonId: ChooseDirection(Dir::Across); break;
+    case DownButtonId: ChooseDirection(Dir::Down); break;
+    case PeekButtonId: ClearSelection(); break;  // the button itself did the peeking
+    default: break;
+    }
+}
+
+void TSolvePanel::Paint(Dc& dc) {
+    const HGdiObj pen = dc.CreatePen(PenStyle::Solid, 1, IndicatorBlue);
+    const HGdiObj blue = dc.CreateSolidBrush(IndicatorBlue);
+    const HGdiObj white = dc.GetStockObject(StockObject::WhiteBrush);
+    const bool across = State.Direction == Dir::Across;
+    dc.SelectObject(pen);
+    DrawCircles(dc, AcrossCircles, across ? blue : white);
+    DrawCircles(dc, DownCircles, across ? white : blue);
+    dc.SelectObject(dc.GetStockObject(StockObject::NullPen));
+    dc.SelectObject(white);
+    dc.DeleteObject(pen);
+    dc.DeleteObject(blue);
+}
 
 }  // namespace plenk

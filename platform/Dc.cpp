@@ -92,7 +92,9 @@ Dc::Dc(QPainter* painter, DcRecorder* recorder, double pixelsPerInch)
     state_.pen = StockHandle(StockObject::BlackPen);
     state_.brush = StockHandle(StockObject::WhiteBrush);
     state_.font = StockHandle(StockObject::SystemFont);
-    if (painter_) painter_->setRenderHint(QPainter::Antialiasing, false);
+    // A printer's painter begins only when its document starts; begin() resets the hints
+    // to Qt's defaults, which leave antialiasing off.
+    if (painter_ && painter_->isActive()) painter_->setRenderHint(QPainter::Antialiasing, false);
 }
 
 Dc::~Dc() = default;

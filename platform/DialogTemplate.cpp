@@ -20,20 +20,27 @@ namespace plenk {
 
 namespace {
 
-TextMetrics SystemFontMetrics() {
-    static const TextMetrics tm = [] {
+// The dialog base units, found as Windows finds them: the average width of the 52
+// letters of the alphabet, and the character height, of the system font.
+struct BaseUnits {
+    int x, y;
+};
+
+BaseUnits DialogBaseUnits() {
+    static const BaseUnits units = [] {
         Dc dc(nullptr);
-        return dc.GetTextMetrics();
+        const SizeI letters = dc.GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        return BaseUnits{(letters.cx / 26 + 1) / 2, dc.GetTextMetrics().tmHeight};
     }();
-    return tm;
+    return units;
 }
 
 QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
 
-int DluToPixelsX(int x) { return x * SystemFontMetrics().tmAveCharWidth / 4; }
-int DluToPixelsY(int y) { return y * SystemFontMetrics().tmHeight / 8; }
+int DluToPixelsX(int x) { return x * DialogBaseUnits().x / 4; }
+int DluToPixelsY(int y) { return y * DialogBaseUnits().y / 8; }
 
 TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& tmpl)
     : QDialog(parent), template_(tmpl) {

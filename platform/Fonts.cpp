@@ -29,6 +29,19 @@ QFont FontWithCellHeight(QFont font, double cell) {
     return font;
 }
 
+// The average character width as the font descriptions of the program mean it: the
+// weighted average of the lower-case letters and the space by their frequency in English
+// text. Fonts whose tables store an average over all their glyphs (Liberation Sans: 30%
+// wider than this) would otherwise be squeezed far narrower than the width asked for.
+double WeightedAverageCharWidth(const QFont& font) {
+    static constexpr int weights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
+                                        56, 56, 17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2};
+    const QFontMetricsF fm(font);
+    double sum = 166 * fm.horizontalAdvance(QLatin1Char(' '));
+    for (int i = 0; i < 26; ++i) sum += weights[i] * fm.horizontalAdvance(QLatin1Char(static_cast<char>('a' + i)));
+    return sum / 1000.0;
+}
+
 struct FontKey {
     LogFont lf;
     double scale;
@@ -57,7 +70,7 @@ QFont BuildFont(const LogFont& lf, double pixelsPerUnit) {
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(cell))));
     }
     if (lf.Width != 0) {
-        const double natural = QFontMetricsF(font).averageCharWidth();
+        const double natural = WeightedAverageCharWidth(font);
         if (natural > 0) {
             const int stretch = static_cast<int>(std::lround(100.0 * std::abs(lf.Width) * pixelsPerUnit / natural));
             font.setStretch(std::clamp(stretch, 1, 4000));

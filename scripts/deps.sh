@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   wamerican
   xvfb xauth poppler-utils desktop-file-utils
+  ghostscript
 )
 
 missing=()

@@ -25,12 +25,13 @@ const DialogTemplate& Sample() {
 }
 
 TEST(DialogTemplate, DialogUnitsFollowTheSystemFontsBaseUnits) {
-    const TextMetrics tm = Dc(nullptr).GetTextMetrics();
+    Dc dc(nullptr);
+    const int baseX = (dc.GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz").cx / 26 + 1) / 2;
+    const int baseY = dc.GetTextMetrics().tmHeight;
     TemplateDialog dialog(nullptr, Sample());
-    EXPECT_EQ(dialog.width(), 100 * tm.tmAveCharWidth / 4);
-    EXPECT_EQ(dialog.height(), 60 * tm.tmHeight / 8);
-    EXPECT_EQ(dialog.Item(51)->geometry(),
-              QRect(4 * tm.tmAveCharWidth / 4, 20 * tm.tmHeight / 8, 40 * tm.tmAveCharWidth / 4, 10 * tm.tmHeight / 8));
+    EXPECT_EQ(dialog.width(), 100 * baseX / 4);
+    EXPECT_EQ(dialog.height(), 60 * baseY / 8);
+    EXPECT_EQ(dialog.Item(51)->geometry(), QRect(4 * baseX / 4, 20 * baseY / 8, 40 * baseX / 4, 10 * baseY / 8));
     EXPECT_FALSE(dialog.Item(51)->isEnabled());
     EXPECT_EQ(dialog.EditItem(50)->maxLength(), 5);
 }

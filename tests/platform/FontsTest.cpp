@@ -50,7 +50,9 @@ TEST(Fonts, AWidthIsReachedByStretchingTheFace) {
     const double naturalWidth = QFontMetricsF(natural).horizontalAdvance("ABCDEFGHIJ");
     const double narrowWidth = QFontMetricsF(narrow).horizontalAdvance("ABCDEFGHIJ");
     EXPECT_LT(narrowWidth, naturalWidth * 0.85) << "width 5 narrows a 16-unit face";
-    EXPECT_NEAR(QFontMetricsF(narrow).averageCharWidth(), 5 * 6.0, 5 * 6.0 * 0.2);
+    // English text averages about the width asked for, as the layouts expect.
+    const QString text = "the quick brown fox jumps over the lazy dog";
+    EXPECT_NEAR(QFontMetricsF(narrow).horizontalAdvance(text) / text.size(), 5 * 6.0, 5 * 6.0 * 0.15);
 }
 
 TEST(Fonts, WeightSevenHundredIsBold) {

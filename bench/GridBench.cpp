@@ -1,0 +1,163 @@
+// The grid's drawing against a bare QPainter loop that draws the same squares and letters:
+// a full repaint of a 23 x 23 grid, and one keystroke drawn straight into the window.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+#include "app/PuzzleWindow.h"
+#include "app/Resources.h"
+#include "grid/GridGeometry.h"
+#include "grid/GridInput.h"
+#include "grid/GridPainter.h"
+#include "grid/Layout.h"
+#include "model/RunState.h"
+#include "platform/Dc.h"
+#include "platform/Fonts.h"
+#include "platform/SystemMetrics.h"
+
+namespace {
+
+using namespace plenk;
+
+// A full 23 x 23 puzzle being solved: a black square in every fifth place, a letter in
+// every white one.
+void MakePuzzle() {
+    Puzzle = PuzzleRecord{};
+    Puzzle.Size = GridMax;
+    for (int x = 1; x <= GridMax; ++x)
+        for (int y = 1; y <= GridMax; ++y) {
+            const bool black = (x * 7 + y * 3) % 5 == 0;
+            Puzzle.Sol(x, y) = black ? BlackSquare : static_cast<std::uint8_t>('A' + (x + y) % 26);
+            Puzzle.Guess(x, y) = black ? 0 : Puzzle.Sol(x, y);
+        }
+    State.SolveMode = true;
+    State.ConstructMode = false;
+}
+
+QImage GridImage() {
+    QImage image(Layout.GridExtent + 2, Layout.GridExtent + 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+void BM_PaintGrid(benchmark::State& state) {
+    QImage image = GridImage();
+    for (auto _ : state) {
+        QPainter painter(&image);
+        Dc dc(&painter);
+        PaintGrid(dc);
+    }
+}
+BENCHMARK(BM_PaintGrid);
+
+// What a hand-written paint would do: the same frame, outlines, fills and opaque letters.
+void BM_BareGrid(benchmark::State& state) {
+    QImage image = GridImage();
+    const QFont font = FontFor(SystemFontDesc(), 1.0);
+    const QFontMetrics fm(font);
+    const int cell = Layout.CellSize;
+    const QColor frame(0, 192, 192), navy(0, 0, 128);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.fillRect(3, 3, Layout.GridExtent - 4, Layout.GridExtent - 4, frame);
+        for (int y = 1; y <= Puzzle.Size; ++y)
+            for (int x = 1; x <= Puzzle.Size; ++x) {
+                const int left = SquareLeft(x), top = SquareTop(y);
+                painter.fillRect(left, top, cell + 1, cell + 1, Qt::black);
+                if (Puzzle.IsBlack(x, y)) continue;
+                painter.fillRect(left + 1, top + 1, cell - 1, cell - 1, Qt::white);
+                const QString letter(QChar(Puzzle.Guess(x, y)));
+                const int lx = left + Layout.LetterDX, ly = top + Layout.LetterDY;
+                painter.fillRect(lx, ly, fm.horizontalAdvance(letter), fm.height(), Qt::white);
+                painter.setPen(navy);
+                painter.drawText(lx, ly + fm.ascent(), letter);
+            }
+    }
+}
+BENCHMARK(BM_BareGrid);
+
+// One letter typed into the first square of the top row, through the window's context.
+void BM_TypeKey(benchmark::State& state) {
+    const int px = SquareLeft(2) + 2, py = SquareTop(1) + 2;
+    for (auto _ : state) {
+        State.CursorX = static_cast<std::int16_t>(px);
+        State.CursorY = static_cast<std::int16_t>(py);
+        TypeKey('q', Dir::Across);
+    }
+    State.CursorX = State.CursorY = 0;
+}
+BENCHMARK(BM_TypeKey);
+
+// The same square and letter with a painter of its own on the same picture.
+void BM_BareKey(benchmark::State& state) {
+    QImage& image = const_cast<QImage&>(MainWindow()->Client().Backing());
+    const QFont font = FontFor(SystemFontDesc(), 1.0);
+    const int cell = Layout.CellSize;
+    const int left = SquareLeft(2), top = SquareTop(1);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setFont(font);
+        const QFontMetrics fm(font);
+        const QString letter(QStringLiteral("Q"));
+        painter.fillRect(left + 1, top + 1, cell - 1, cell - 1, Qt::white);
+        const int lx = left + Layout.LetterDX, ly = top + Layout.LetterDY;
+        painter.fillRect(lx, ly, fm.horizontalAdvance(letter), fm.height(), Qt::white);
+        painter.setPen(QColor(0, 0, 128));
+        painter.drawText(lx, ly + fm.ascent(), letter);
+        painter.end();
+        MainWindow()->Client().update(left, top, cell + 1, cell + 1);
+    }
+}
+BENCHMARK(BM_BareKey);
+
+// Reports as usual and keeps each benchmark's processor time per iteration for the ratios
+// (processor time, since the wall clock also counts whatever else the machine is doing).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        // With repetitions the median stands for the benchmark.
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                times[run.run_name.function_name] = run.GetAdjustedCPUTime();
+    }
+    void PrintRatio(const char* what, const std::string& ours, const std::string& bare) const {
+        const auto a = times.find(ours), b = times.find(bare);
+        if (a == times.end() || b == times.end() || b->second <= 0) return;
+        std::printf("%-28s %6.2f x the bare QPainter loop\n", what, a->second / b->second);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    plenk::InstallResources();
+    // A 1024 x 768 screen: squares of 29 pixels.
+    plenk::PinSystemMetrics(plenk::PinnedMetrics{1024, 768, 706, 20, 20, 17});
+    plenk::TPuzzleWindow window("Plenwick Demo");
+    window.resize(1024, 706);
+    window.show();
+    MakePuzzle();
+    window.PuzzleOpen = true;
+    window.Client().RepaintNow();
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("full repaint, 23 x 23:", "BM_PaintGrid", "BM_BareGrid");
+    reporter.PrintRatio("one keystroke:", "BM_TypeKey", "BM_BareKey");
+    benchmark::Shutdown();
+    return 0;
+}

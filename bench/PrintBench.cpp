@@ -1,0 +1,81 @@
+// A whole print job of a 23 x 23 puzzle into a PDF file, from the printout to the file on
+// disk: the manuscript (every page, the grid last) and the puzzle page.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <string>
+
+#include "app/Resources.h"
+#include "construct/EntryRules.h"
+#include "model/RunState.h"
+#include "platform/Printer.h"
+#include "print/PuzzlePrintout.h"
+
+namespace {
+
+using namespace plenk;
+
+// A full 23 x 23 puzzle in construct mode: a black square in every seventh place, a
+// letter in every white one, and a clue of 12 to 60 characters for every entry with a slot.
+void MakePuzzle() {
+    Puzzle = PuzzleRecord{};
+    Puzzle.Size = GridMax;
+    for (int x = 1; x <= GridMax; ++x)
+        for (int y = 1; y <= GridMax; ++y)
+            Puzzle.Sol(x, y) = (x * 3 + y * 5) % 7 == 0 ? BlackSquare : static_cast<std::uint8_t>('A' + (x * y) % 26);
+    const std::string words = "Clue text of the kind a setter writes for a word in the grid ";
+    for (const Entry& e : Entries(Puzzle)) {
+        if (!PuzzleRecord::IsSlot(e.Ordinal)) continue;
+        Puzzle.Ref(e.Col, e.Row, e.Direction) = static_cast<std::int16_t>(e.Ordinal);
+        Puzzle.Clue(e.Ordinal).Assign(words.substr(0, 12 + (e.Ordinal * 7) % 49));
+    }
+    State.SolveMode = false;
+    State.ConstructMode = true;
+}
+
+// The program's printout, counting the pages it draws.
+class CountingPrintout : public TPuzzlePrintout {
+public:
+    using TPuzzlePrintout::TPuzzlePrintout;
+    int pages = 0;
+    void PrintPage(int page, const RectI& rect) override {
+        ++pages;
+        TPuzzlePrintout::PrintPage(page, rect);
+    }
+};
+
+void PrintJob(benchmark::State& state, int style) {
+    MakePuzzle();
+    State.PrintStyle = static_cast<std::int16_t>(style);
+    QTemporaryDir dir;
+    Printer printer;
+    printer.UsePdf(dir.filePath("bench.pdf").toStdString());
+    int pages = 0;
+    for (auto _ : state) {
+        CountingPrintout printout("BENCH.PLZ");
+        if (!printer.Print(nullptr, printout)) state.SkipWithError("the job failed");
+        pages = printout.pages;
+    }
+    state.counters["pages"] = pages;
+    state.counters["entries"] = CountEntries(Puzzle);
+}
+
+void BM_PrintManuscript23(benchmark::State& state) { PrintJob(state, 1); }
+BENCHMARK(BM_PrintManuscript23)->Unit(benchmark::kMillisecond);
+
+void BM_PrintPuzzlePage23(benchmark::State& state) { PrintJob(state, 4); }
+BENCHMARK(BM_PrintPuzzlePage23)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    InstallResources();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,182 @@
+#include "construct/AutoclueWindow.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "app/PuzzleWindow.h"
+#include "grid/Layout.h"
+#include "model/RunState.h"
+#include "platform/Dc.h"
+#include "platform/Modal.h"
+#include "platform/SystemMetrics.h"
+
+namespace plenk {
+
+namespace {
+
+constexpr int EditorLeft = 40;
+constexpr int EditorWidth = 390;
+constexpr int Border = 1;
+constexpr int HeaderRight = 375;  // the label ends here
+constexpr Rgb Maroon{128, 0, 0};
+
+// "17 Across", "5 Down".
+std::string EntryLabel(const EntryWalk& w) {
+    return std::to_string(w.EntryNo) + (w.Direction == Dir::Across ? " Across" : " Down");
+}
+
+QString FromAnsi(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+TAutoclueWindow::TAutoclueWindow(QWidget* parent, const std::string& title, int startPosition)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      startPosition_(startPosition),
+      windowWidth_(EditorWidth),
+      windowHeight_(GetSystemMetrics(SM_CYCAPTION) + Layout.CellSize + 6 * Layout.CharHeight + 4),
+      headerRect_{10, 3, 377, 3 * Layout.CharHeight} {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromStdString(title));
+    const int caption = GetSystemMetrics(SM_CYCAPTION);
+    move(EditorLeft, GetSystemMetrics(SM_CYMENU) + caption + 11);
+    setFixedSize(windowWidth_ - 2 * Border, windowHeight_ - caption - Border);
+
+    const int h = Layout.CharHeight;
+    const int c = Layout.CellSize;
+    edit_ = new QLineEdit(this);
+    edit_->setGeometry(12, 2 * h + c / 2, 363, h / 2 + h);
+    edit_->setMaxLength(ClueMaxLength);
+    AddButton(NextButton, ">>>>", 87, 70);
+    AddButton(PreviousButton, "<<<<", 12, 70);
+    AddButton(UncluedButton, "#", 175, 40);
+    AddButton(PasteButton, "+", 220, 40);
+    AddButton(DoneButton, "Done", 305, 70);
+    Button(NextButton)->setDefault(true);
+
+    if (parent) {
+        parent->setEnabled(false);
+        // Qt carries the disabling down to owned windows as well; this one stays usable.
+        setEnabled(true);
+    }
+    walk_ = EntryWalk{};
+}
+
+TAutoclueWindow::~TAutoclueWindow() {
+    // Also reached when the main window goes first and takes its owned windows with it:
+    // then there is nobody to give the focus back to.
+    if (TPuzzleWindow* main = MainWindow(); main && main == parentWidget()) {
+        main->setEnabled(true);
+        main->FocusGrid();
+    }
+}
+
+void TAutoclueWindow::AddButton(int id, const char* caption, int x, int width) {
+    const int h = Layout.CharHeight;
+    auto* button = new QPushButton(caption, this);
+    button->setGeometry(x, 4 * h + Layout.CellSize / 2 + h / 2 + 2, width, h / 2 + h);
+    button->setAutoDefault(true);  // Enter on a button presses that button
+    connect(button, &QPushButton::clicked, this, [this, id] { ButtonClicked(id); });
+    buttons_[id] = button;
+}
+
+QPushButton* TAutoclueWindow::Button(int id) const {
+    const auto it = buttons_.find(id);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+void TAutoclueWindow::MakeWindow() {
+    show();
+    SetupWindow();
+    activateWindow();
+}
+
+void TAutoclueWindow::SetupWindow() {
+    const bool found = startPosition_ == 0
+                           ? WalkNext(Puzzle, walk_)
+                           : WalkFind(Puzzle, walk_, startPosition_ / 100, startPosition_ % 100, State.HighlightDirection);
+    if (!found) MessageBeep(0);
+    ShowClue();
+    edit_->setFocus();
+    // With the cursor on a word its clue is most likely to be rewritten: typing replaces it.
+    if (startPosition_ != 0) edit_->selectAll();
+}
+
+void TAutoclueWindow::ButtonClicked(int id) {
+    switch (id) {
+    case NextButton: Move([](EntryWalk& w) { return WalkNext(Puzzle, w); }); break;
+    case PreviousButton: Move([](EntryWalk& w) { return WalkPrevious(Puzzle, w); }); break;
+    case UncluedButton:
+        Move([](EntryWalk& w) {
+            WalkNextUnclued(Puzzle, w);
+            return true;  // ending on the last entry is no fault
+        });
+        break;
+    case PasteButton:
+        if (HasSlot()) edit_->paste();  // within the field's limit
+        break;
+    case DoneButton:
+        StoreClue();
+        close();
+        break;
+    default: break;
+    }
+}
+
+// Entries past the 180th, and a grid without entries, have no clue slot.
+bool TAutoclueWindow::HasSlot() const { return PuzzleRecord::IsSlot(walk_.ClueSlot); }
+
+void TAutoclueWindow::StoreClue() {
+    if (!HasSlot()) return;
+    clueText_ = edit_->text().toLatin1().left(ClueMaxLength).toStdString();
+    if (edit_->isModified()) State.Changed = true;
+    Puzzle.Ref(walk_.Col, walk_.Row, walk_.Direction) = walk_.ClueSlot;
+    Puzzle.Clue(walk_.ClueSlot).Assign(clueText_);
+}
+
+// The focus stays where it is: in the clue after Enter, on the button after a click.
+void TAutoclueWindow::Move(const WalkMove& move) {
+    StoreClue();
+    if (!move(walk_)) MessageBeep(0);
+    ShowClue();
+}
+
+// The clue of the slot that the entry's place in clue order gives it: after the black
+// squares have changed, the reference stored at its first square may be another entry's.
+void TAutoclueWindow::ShowClue() {
+    clueText_ = HasSlot() ? Puzzle.Clue(walk_.ClueSlot).Str() : std::string();
+    update(headerRect_.left, headerRect_.top, headerRect_.right - headerRect_.left, headerRect_.bottom - headerRect_.top);
+    edit_->setEnabled(HasSlot());
+    edit_->setText(FromAnsi(clueText_));
+}
+
+void TAutoclueWindow::Paint(Dc& dc) {
+    dc.SelectObject(dc.GetStockObject(StockObject::BlackPen));
+    dc.SelectObject(dc.GetStockObject(StockObject::WhiteBrush));
+    dc.Rectangle(2, 2, windowWidth_ - 4, windowHeight_ - GetSystemMetrics(SM_CYCAPTION) - 3);
+    if (!walk_.OnEntry()) return;  // a grid without entries: nothing to name
+    dc.SetTextColor(Maroon);
+    const int top = Layout.CellSize / 2 + 2;
+    dc.TextOut(12, top, walk_.Word);
+    const std::string label = EntryLabel(walk_);
+    dc.TextOut(HeaderRight - dc.GetTextExtent(label).cx, top, label);
+}
+
+void TAutoclueWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    Dc dc(&painter);
+    Paint(dc);
+}
+
+// Enter that no button took (it came from the clue) presses the default button.
+void TAutoclueWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Button(NextButton)->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace plenk

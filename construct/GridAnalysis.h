@@ -1,0 +1,68 @@
+#pragma once
+// What a constructor checks before submitting a grid: entries that repeat or stand inside
+// another entry, and the figures of the pattern and the fill. Plain C++; reads the record.
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "construct/EntryRules.h"
+#include "model/PuzzleRecord.h"
+
+namespace plenk {
+
+// An entry as a constructor names it: "12 Across".
+struct EntryName {
+    int Number = 0;
+    Dir Direction = Dir::Across;
+    bool operator==(const EntryName&) const = default;
+};
+std::string ToString(const EntryName& e);
+
+// One word that fills more than one entry, with every entry it fills.
+struct RepeatedEntry {
+    std::string Word;
+    std::vector<EntryName> Places;
+    bool operator==(const RepeatedEntry&) const = default;
+};
+
+// A shorter entry whose word stands inside a longer one.
+struct NestedEntry {
+    std::string Word;
+    EntryName Inner;
+    std::string OuterWord;
+    EntryName Outer;
+    bool operator==(const NestedEntry&) const = default;
+};
+
+// Only entries whose squares all hold letters take part: an unfinished word matches nothing.
+struct Duplicates {
+    std::vector<RepeatedEntry> Repeated;  // in walk order of their first place
+    std::vector<NestedEntry> Nested;      // in walk order of the inner, then of the outer entry
+    bool Empty() const { return Repeated.empty() && Nested.empty(); }
+};
+
+Duplicates FindDuplicates(const PuzzleRecord& p);
+// One line per finding, for the dialog: "CAT: 1 Across, 9 Down", "AT (4 Down) in CAT (1 Across)".
+std::vector<std::string> DuplicateLines(const Duplicates& d);
+
+struct GridFigures {
+    int Size = 0;
+    int Words = 0;           // entries, across and down
+    int BlackSquares = 0;
+    int BlackLimit = 0;      // one sixth of the squares, as the status window counts it
+    double AverageWordLength = 0;  // squares per entry; 0 without entries
+    std::map<int, int> EntriesByLength;  // length -> how many entries
+    std::vector<EntryName> ShortEntries;  // shorter than three squares
+    int UncheckedSquares = 0;  // white squares that lie in fewer than two entries
+    bool Symmetric = false;    // the black squares look the same turned half round
+    bool Connected = false;    // every white square reachable from every other
+    std::array<int, 26> LetterCounts{};  // A..Z over the white squares
+    std::string MissingLetters;          // the letters of A..Z that do not occur
+};
+
+GridFigures AnalyzeGrid(const PuzzleRecord& p);
+// The figures as the Analyze dialog lists them, one line each.
+std::vector<std::string> AnalysisLines(const GridFigures& f);
+
+}  // namespace plenk

@@ -1,0 +1,29 @@
+#pragma once
+// The construct-mode commands of the Puzzle, Options and Special menus that go beyond
+// opening and saving: Save As (also to the .puz format), Find Dupe, the three exports of
+// the grid picture and Analyze. Each takes the main window and reports its own errors.
+#include <string>
+
+#include "model/PuzzleRecord.h"
+
+namespace plenk {
+
+class TPuzzleWindow;
+
+// A ".plz" name becomes the current puzzle; a ".puz" name gets a copy for solvers.
+void SaveAsCommand(TPuzzleWindow& window);
+void FindDupeCommand(TPuzzleWindow& window);
+// The numbered grid with its letters as an SVG file, chosen beside the puzzle.
+void ExportMetafileCommand(TPuzzleWindow& window);
+// The same picture as an Encapsulated PostScript file.
+void ExportEpsCommand(TPuzzleWindow& window);
+// The picture (as an image and as SVG) and the clue lists as text, on the clipboard.
+void ExportClipperCommand(TPuzzleWindow& window);
+void AnalyzeCommand(TPuzzleWindow& window);
+
+// The clue lists as the clipboard carries them: ACROSS, then DOWN, one "12. clue" a line.
+std::string ClueListText(const PuzzleRecord& p);
+// The title a .puz file gets: its file name without directory and extension, upper case.
+std::string PuzTitle(const std::string& path);
+
+}  // namespace plenk

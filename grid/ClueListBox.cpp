@@ -1,0 +1,89 @@
+#include "grid/ClueListBox.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "grid/GridInput.h"
+#include "grid/Layout.h"
+
+namespace plenk {
+
+TClueListBox::TClueListBox(int id, QWidget* parent) : QListWidget(parent), id_(id) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    setUniformItemSizes(true);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setFocusPolicy(Qt::NoFocus);  // the keyboard belongs to the grid
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    horizontalScrollBar()->installEventFilter(this);
+    verticalScrollBar()->installEventFilter(this);
+}
+
+void TClueListBox::SetHorizontalExtent(int pixels) {
+    extent_ = pixels;
+    for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(extent_, Layout.CharHeight));
+}
+
+void TClueListBox::AddClue(int slot, const ClueString& clue) {
+    const std::string_view text = clue.Text();
+    auto* entry = new QListWidgetItem(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())), this);
+    entry->setSizeHint(QSize(extent_, Layout.CharHeight));
+    slots_.push_back(slot);
+}
+
+std::optional<int> TClueListBox::SelectedSlot() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    if (selected.isEmpty()) return std::nullopt;
+    return slots_.at(static_cast<std::size_t>(row(selected.front())));
+}
+
+std::string TClueListBox::SelectedText() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    if (selected.isEmpty()) return {};
+    return selected.front()->text().toLatin1().left(ClueMaxLength).toStdString();
+}
+
+void TClueListBox::ClearSelection() {
+    clearSelection();
+    setCurrentItem(nullptr);
+}
+
+void TClueListBox::DropCursorAndSelection() {
+    ClearCursor();
+    ClearSelection();
+}
+
+void TClueListBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        QListWidget::mousePressEvent(event);  // the item under the pointer is selected
+        ClearCursor();
+    } else if (event->button() == Qt::RightButton) {
+        DropCursorAndSelection();
+    }
+}
+
+// The second press of a double click is a press like the first.
+void TClueListBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void TClueListBox::mouseReleaseEvent(QMouseEvent* event) {
+    QListWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) emit Chosen();
+}
+
+void TClueListBox::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+
+// The scroll bars: either button drops the cursor and the selection; the left one then
+// scrolls as usual, the right one does nothing more.
+bool TClueListBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu) return true;
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        return QListWidget::eventFilter(watched, event);
+    const auto button = static_cast<QMouseEvent*>(event)->button();
+    if (button != Qt::LeftButton && button != Qt::RightButton) return false;
+    DropCursorAndSelection();
+    return button == Qt::RightButton;
+}
+
+}  // namespace plenk

@@ -1,0 +1,49 @@
+#pragma once
+// The solve panel's list of all clues. Each item keeps the clue slot it was listed from,
+// so choosing an item finds that slot's entry whatever order the slots were given out in.
+// A click in the list drops the grid's cursor; releasing the left button on an item
+// chooses it; a right click, or either button on the scroll bars, drops the selection.
+#include <QListWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/PuzzleRecord.h"
+
+namespace plenk {
+
+class TClueListBox : public QListWidget {
+    Q_OBJECT
+public:
+    TClueListBox(int id, QWidget* parent);
+
+    int ControlId() const { return id_; }
+    // Items are as wide as this, so the list scrolls sideways across long clues.
+    void SetHorizontalExtent(int pixels);
+    void AddClue(int slot, const ClueString& clue);
+    // The chosen item's slot, or none when no item is selected.
+    std::optional<int> SelectedSlot() const;
+    // The chosen item's text, at most 60 characters.
+    std::string SelectedText() const;
+    void ClearSelection();
+
+signals:
+    // The left button was released over the list.
+    void Chosen();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void DropCursorAndSelection();
+
+    int id_;
+    int extent_ = 0;
+    std::vector<int> slots_;  // the slot of each item, in item order
+};
+
+}  // namespace plenk

@@ -1,0 +1,40 @@
+#pragma once
+// Grid squares and client pixels of the main window, both ways, and what a square shows.
+// The frame always has room for the largest grid; a smaller grid sits centred in it.
+#include <optional>
+
+namespace plenk {
+
+// A square of the puzzle: x the column and y the row, both from 1 to Size.
+struct Square {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Square&) const = default;
+};
+
+// The frame of 23 x 23 squares starts this far from the client area's left and top.
+inline constexpr int FrameMargin = 3;
+
+// The square a client point lies in. Points left of or above the frame (negative ones
+// arrive while the mouse is held outside the window), in the frame's border around a
+// smaller grid, or beyond it, lie in none.
+std::optional<Square> SquareAt(int px, int py);
+
+// Client x (and y) of the grid's first outline line.
+int GridOrigin();
+// The outline origin of a square: its left and top outline lines.
+int SquareLeft(int x);
+int SquareTop(int y);
+
+// Some letters of the system font sit better a pixel or two off the common position.
+int LetterNudge(char c);
+
+// The letter a white square shows in the current mode, 0 for none: the solver's letter
+// in solve mode; the solution in construct mode, an undecided square shown as "?".
+// A black square shows none.
+char ShownLetter(Square s);
+// As ShownLetter, with a space for a square that shows nothing: what Enter and Backspace
+// redraw and store again.
+char PresentContent(Square s);
+
+}  // namespace plenk

@@ -1,0 +1,19 @@
+#pragma once
+// The solve panel's "?" button: while it is held, every white square the solver left
+// empty shows its answer in gray. Nothing is stored; releasing it takes the letters away
+// and gives the keyboard back to the grid.
+#include "bwcc/BorBtn.h"
+
+namespace plenk {
+
+class TPeekButton : public BorBtn {
+    Q_OBJECT
+public:
+    TPeekButton(int id, QWidget* parent) : BorBtn(id, QString(), parent) { setFocusPolicy(Qt::NoFocus); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace plenk

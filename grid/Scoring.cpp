@@ -1,0 +1,61 @@
+#include "grid/Scoring.h"
+
+#include "app/PuzzleFiles.h"
+#include "app/PuzzleWindow.h"
+#include "app/Services.h"
+#include "grid/GridInput.h"
+#include "grid/GridPainter.h"
+#include "grid/WinnerDialog.h"
+#include "model/RunState.h"
+#include "platform/Modal.h"
+
+namespace plenk {
+
+namespace {
+
+void Congratulate(TPuzzleWindow& window) {
+    MessageBeep(0);
+    TWinnerDialog dialog(&window);
+    switch (ExecDialog(dialog)) {
+    case TWinnerDialog::ClearId: ClearGuesses(); break;
+    case TWinnerDialog::DeleteId: RetirePuzzle(window.Paths); break;
+    default: break;
+    }
+    window.Client().Invalidate();  // the grid as the record now holds it
+}
+
+void OfferToShowMistakes(TPuzzleWindow& window) {
+    MessageBeep(0);
+    if (MessageBox(&window, "Do you want to see your mistakes?", "Oops !", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    ClearCursor();
+    MarkMistakes();  // until the next repaint
+}
+
+}  // namespace
+
+GridScore CompareGuesses(const PuzzleRecord& p) {
+    GridScore score;
+    for (int x = 1; x <= p.Size; ++x)
+        for (int y = 1; y <= p.Size; ++y) {
+            const std::uint8_t guess = p.Guess(x, y);
+            if (p.IsBlack(x, y) || guess == p.Sol(x, y)) continue;
+            score.allCorrect = false;
+            if (guess == 0 || guess == ' ') score.complete = false;
+        }
+    return score;
+}
+
+void ScorePuzzle(TPuzzleWindow& window) {
+    const GridScore score = CompareGuesses(Puzzle);
+    if (score.allCorrect) Congratulate(window);
+    else if (score.complete) OfferToShowMistakes(window);
+    else ReportError("Puzzle is not completed.");
+}
+
+void ClearGuesses() {
+    Puzzle.ClearGuesses();
+    if (WritePuzzle()) State.Changed = false;  // a failed write keeps the changes pending
+}
+
+}  // namespace plenk

@@ -1,0 +1,17 @@
+#include "grid/WinnerDialog.h"
+
+#include "res/Dialogs.h"
+
+namespace plenk {
+
+// No system menu: the buttons and Escape are the only ways out.
+TWinnerDialog::TWinnerDialog(QWidget* parent) : TemplateDialog(parent, WinnerDlg()) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void TWinnerDialog::Command(int id) {
+    if (id == ClearId || id == DeleteId) EndDialog(id);
+    else TemplateDialog::Command(id);
+}
+
+}  // namespace plenk

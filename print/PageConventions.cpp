@@ -1,0 +1,102 @@
+#include "print/PageConventions.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace plenk {
+
+LogFont PageFontDescription() {
+    LogFont lf;
+    lf.Weight = 400;
+    lf.Quality = PROOF_QUALITY;
+    return lf;
+}
+
+std::string HeadingTitle(const PageContext& page) {
+    if (!page.state.PrintTitle.empty()) return page.state.PrintTitle;
+    const std::string& title = page.jobTitle;
+    return title.substr(0, title.size() >= 4 ? title.size() - 4 : 0);
+}
+
+std::string RightAligned(int number, int width) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%*d", width, number);
+    return text;
+}
+
+LoEnglishPage::LoEnglishPage(Dc& dc) : dc_(dc) {
+    dc_.SaveDC();
+    dc_.SetMapMode(MapMode::LoEnglish);
+}
+
+LoEnglishPage::~LoEnglishPage() { dc_.RestoreDC(-1); }
+
+SelectedFont::SelectedFont(Dc& dc, LogFont& description)
+    : dc_(dc), description_(description), previous_(0) {}
+
+SelectedFont::SelectedFont(Dc& dc, LogFont& description, const FontSpec& spec)
+    : SelectedFont(dc, description) {
+    Use(spec);
+}
+
+SelectedFont::~SelectedFont() {
+    if (!font_) return;
+    dc_.SelectObject(previous_);
+    dc_.DeleteObject(font_);
+}
+
+void SelectedFont::Use(const FontSpec& spec) {
+    description_.FaceName = spec.face;
+    description_.Height = spec.height;
+    description_.Width = spec.width;
+    description_.Weight = spec.weight;
+    description_.PitchAndFamily = spec.pitchAndFamily;
+    const HGdiObj font = dc_.CreateFontIndirect(description_);
+    const HGdiObj replaced = dc_.SelectObject(font);
+    if (font_) dc_.DeleteObject(font_);
+    else previous_ = replaced;
+    font_ = font;
+}
+
+SelectedPen::SelectedPen(Dc& dc, int width)
+    : dc_(dc), pen_(dc.CreatePen(PenStyle::Solid, width, RGB(0, 0, 0))), previous_(dc.SelectObject(pen_)) {}
+
+SelectedPen::~SelectedPen() {
+    dc_.SelectObject(previous_);
+    dc_.DeleteObject(pen_);
+}
+
+int GridSize(const PuzzleRecord& p) { return std::clamp<int>(p.Size, 0, GridMax); }
+
+GridGeometry CentredGrid(int size) {
+    return {(807 - size * 32) / 2, (size * 32 - 1100) / 2, 32, 33};
+}
+
+void DrawGridFrame(Dc& dc, const GridGeometry& g, int size) {
+    dc.Rectangle(g.left - 1, g.top + 1, g.left + size * g.pitch + 2, g.top - size * g.pitch - 2);
+}
+
+std::vector<ListedEntry> EntriesOf(const PuzzleRecord& p, Dir dir) {
+    std::vector<ListedEntry> listed;
+    for (const Entry& e : Entries(p))
+        if (e.Direction == dir) listed.push_back({e.Col, e.Row, e.Number});
+    return listed;
+}
+
+std::string ClueOf(const PuzzleRecord& p, const ListedEntry& e, Dir dir) {
+    const int slot = p.Ref(e.col, e.row, dir);
+    return PuzzleRecord::IsSlot(slot) ? p.Clue(slot).Str() : std::string();
+}
+
+std::string AnswerOf(const PuzzleRecord& p, const ListedEntry& e, Dir dir) {
+    const int size = GridSize(p);
+    std::string word;
+    for (int col = e.col, row = e.row; col <= size && row <= size && !p.IsBlack(col, row);
+         dir == Dir::Across ? ++col : ++row) {
+        if (p.Sol(col, row) == 0) break;
+        word += static_cast<char>(p.Sol(col, row));
+    }
+    return word;
+}
+
+}  // namespace plenk

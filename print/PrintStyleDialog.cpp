@@ -1,0 +1,44 @@
+#include "print/PrintStyleDialog.h"
+
+#include "model/RunState.h"
+#include "platform/Modal.h"
+#include "platform/Printer.h"
+#include "res/Dialogs.h"
+
+namespace plenk {
+
+namespace {
+
+constexpr int PrinterNameId = 131;
+constexpr int FirstStyleId = 132;  // 132..135: the styles 1..4
+constexpr int StyleCount = 4;
+constexpr int TitleId = 141;
+constexpr std::size_t LongestTitle = 29;
+
+}  // namespace
+
+TPrintStyleDialog::TPrintStyleDialog(QWidget* parent, Printer& printer)
+    : TemplateDialog(parent, PrintDlg()), printer_(printer) {}
+
+void TPrintStyleDialog::SetupWindow() {
+    SetItemText(PrinterNameId, (printer_.DeviceName() + " on " + printer_.PortName()).substr(0, 80));
+    CheckItem(FirstStyleId, true);
+    SetItemText(TitleId, "");
+}
+
+void TPrintStyleDialog::Command(int id) {
+    if (id != IDOK) {
+        TemplateDialog::Command(id);
+        return;
+    }
+    for (int style = 1; style <= StyleCount; ++style) {
+        if (IsChecked(FirstStyleId + style - 1)) {
+            State.PrintStyle = static_cast<std::int16_t>(style);
+            break;
+        }
+    }
+    State.PrintTitle = ItemText(TitleId).substr(0, LongestTitle);
+    EndDialog(IDOK);
+}
+
+}  // namespace plenk

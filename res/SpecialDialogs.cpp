@@ -1,0 +1,22 @@
+#include "res/SpecialDialogs.h"
+
+namespace plenk {
+
+const DialogTemplate& DupeDlg() {
+    static const DialogTemplate t{"Dupe_dlg", "Find Dupe", 30, 30, 260, 142, true, false, {
+        {Ctl::Static, -1, "Entries that repeat or stand inside another:", 8, 6, 244, 9},
+        {Ctl::ListBox, FindingsList, "", 8, 17, 244, 98, CS_NOTABSTOP},
+        {Ctl::DefPushButton, 1, "OK", 111, 122, 38, 14},
+    }};
+    return t;
+}
+
+const DialogTemplate& AnalyzeDlg() {
+    static const DialogTemplate t{"Analyze_dlg", "Analyze", 40, 10, 200, 222, true, false, {
+        {Ctl::ListBox, FindingsList, "", 8, 8, 184, 186, CS_NOTABSTOP},
+        {Ctl::DefPushButton, 1, "OK", 81, 202, 38, 14},
+    }};
+    return t;
+}
+
+}  // namespace plenk

@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <map>
+
+#include "ConstructPanelFixture.h"
+#include "construct/EntryRules.h"
+#include "model/RunState.h"
+#include "platform/Dc.h"
+#include "platform/SystemMetrics.h"
+
+namespace plenk {
+namespace {
+
+// The bottom row repeats the top one. In clue order: 1 Across ABCDE, 1 Down AFINA,
+// 2 Down CGKOC, 3 Down EHMPE, 4 Across IJKLM, 5 Across ABCDE again.
+const std::vector<std::string> Twins = {"ABCDE", "F#G#H", "IJKLM", "N#O#P", "ABCDE"};
+
+// Every entry that `clued` names has its clue "Clue k" in slot k and its reference set,
+// as the editor would have left them.
+PuzzleRecord Clued(const std::vector<std::string>& rows, const std::vector<int>& clued) {
+    PuzzleRecord p = test::GridFromText(rows);
+    for (const Entry& e : Entries(p)) {
+        if (std::find(clued.begin(), clued.end(), e.Ordinal) == clued.end()) continue;
+        p.Ref(e.Col, e.Row, e.Direction) = static_cast<std::int16_t>(e.Ordinal);
+        p.Clue(e.Ordinal).Assign("Clue " + std::to_string(e.Ordinal));
+    }
+    return p;
+}
+
+std::vector<int> Slots(int from, int to) {
+    std::vector<int> numbers;
+    for (int k = from; k <= to; ++k) numbers.push_back(k);
+    return numbers;
+}
+
+class AutoclueWindowTest : public test::ConstructPanelFixture {
+protected:
+    // Opens the editor from the panel, with the cursor on `cursor` in `direction` if given.
+    void OpenEditor(std::optional<Square> cursor = std::nullopt, Dir direction = Dir::Across) {
+        Press(direction == Dir::Across ? AcrossButton : DownButton);
+        if (cursor) ClickSquare(cursor->x, cursor->y);
+        Press(ClueEditorButton);
+        editor = Editor();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    }
+    void CloseEditor() {
+        editor->close();
+        Settle();
+        editor = nullptr;
+    }
+    void Click(int id) {
+        QTest::mouseClick(editor->Button(id), Qt::LeftButton);
+        Settle();
+    }
+    std::string ClueShown() const { return editor->Edit()->text().toStdString(); }
+    int Slot() const { return editor->Walk().ClueSlot; }
+    // The texts of the header, as painted: the word, then its label.
+    std::vector<DcCall> Header() const {
+        DcRecorder recorder;
+        Dc dc(nullptr, &recorder);
+        editor->Paint(dc);
+        return recorder.Only(DcOp::TextOut);
+    }
+    std::vector<std::string> HeaderTexts() const {
+        std::vector<std::string> out;
+        for (const DcCall& c : Header()) out.push_back(c.text);
+        return out;
+    }
+
+    TAutoclueWindow* editor = nullptr;
+};
+
+TEST_F(AutoclueWindowTest, TheWindowIsLaidOutByTheLayoutMetrics) {
+    OpenForConstruction(Twins);
+    OpenEditor();
+    const int h = Layout.CharHeight, c = Layout.CellSize, caption = GetSystemMetrics(SM_CYCAPTION);
+    EXPECT_TRUE(editor->isWindow());
+    EXPECT_EQ(editor->parentWidget(), window.get());
+    EXPECT_EQ(editor->windowTitle(), "Autoclue");
+    EXPECT_EQ(editor->pos(), QPoint(40, GetSystemMetrics(SM_CYMENU) + caption + 11));
+    EXPECT_EQ(editor->WindowWidth(), 390);
+    EXPECT_EQ(editor->WindowHeight(), caption + c + 6 * h + 4);
+    EXPECT_EQ(editor->HeaderRect(), (RectI{10, 3, 377, 3 * h}));
+    EXPECT_EQ(editor->Edit()->geometry(), QRect(12, 2 * h + c / 2, 363, h / 2 + h));
+    EXPECT_EQ(editor->Edit()->maxLength(), 60);
+
+    const int row = 4 * h + c / 2 + h / 2 + 2;
+    const struct { int id; const char* caption; int x, width; } buttons[] = {
+        {1, ">>>>", 87, 70}, {216, "<<<<", 12, 70}, {218, "#", 175, 40}, {219, "+", 220, 40}, {217, "Done", 305, 70},
+    };
+    for (const auto& b : buttons) {
+        QPushButton* button = editor->Button(b.id);
+        ASSERT_NE(button, nullptr) << b.id;
+        EXPECT_EQ(button->text(), b.caption);
+        EXPECT_EQ(button->geometry(), QRect(b.x, row, b.width, h / 2 + h)) << b.id;
+        EXPECT_EQ(button->isDefault(), b.id == 1) << b.id;
+    }
+    // Tab goes through the controls in the order they were made.
+    for (int id : {1, 216, 218, 219, 217}) {
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+        EXPECT_EQ(Focus(), editor->Button(id)) << id;
+    }
+
+    DcRecorder recorder;
+    Dc dc(nullptr, &recorder);
+    editor->Paint(dc);
+    const auto frame = recorder.Only(DcOp::Rectangle);
+    ASSERT_EQ(frame.size(), 1u);
+    EXPECT_EQ(frame[0].args, (std::vector<int>{2, 2, 386, editor->WindowHeight() - caption - 3}));
+}
+
+TEST_F(AutoclueWindowTest, WithoutACursorItOpensOnTheFirstEntryWithNothingSelected) {
+    OpenForConstruction(Clued(Twins, {1}));
+    OpenEditor();
+    EXPECT_EQ(Slot(), 1);
+    EXPECT_EQ(ClueShown(), "Clue 1");
+    EXPECT_FALSE(editor->Edit()->hasSelectedText());
+    EXPECT_EQ(Focus(), editor->Edit());
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_TRUE(editor->isEnabled());
+    EXPECT_EQ(script.beeps, 0);
+
+    const auto header = Header();
+    ASSERT_EQ(header.size(), 2u);
+    const int top = Layout.CellSize / 2 + 2;
+    EXPECT_EQ(header[0].text, "ABCDE");
+    EXPECT_EQ(header[0].args, (std::vector<int>{12, top}));
+    EXPECT_EQ(header[1].text, "1 Across");
+    EXPECT_EQ(header[1].args, (std::vector<int>{375 - Dc(nullptr).GetTextExtent("1 Across").cx, top}));
+    for (const DcCall& c : header) EXPECT_EQ(c.textColor, (Rgb{128, 0, 0}));
+}
+
+TEST_F(AutoclueWindowTest, WithTheCursorOnAWordItOpensOnItsFirstEntryWithTheClueSelected) {
+    OpenForConstruction(Clued(Twins, Slots(1, 6)));
+    const struct { Square cursor; Dir direction; int slot; const char* word; const char* label; } cases[] = {
+        {{1, 3}, Dir::Across, 5, "IJKLM", "4 Across"},
+        {{3, 1}, Dir::Down, 3, "CGKOC", "2 Down"},
+        {{1, 5}, Dir::Across, 1, "ABCDE", "1 Across"},  // the same word comes earlier
+    };
+    for (const auto& c : cases) {
+        OpenEditor(c.cursor, c.direction);
+        EXPECT_EQ(Slot(), c.slot);
+        EXPECT_EQ(HeaderTexts(), (std::vector<std::string>{c.word, c.label}));
+        EXPECT_EQ(ClueShown(), "Clue " + std::to_string(c.slot));
+        EXPECT_EQ(editor->Edit()->selectedText(), editor->Edit()->text());
+        CloseEditor();
+    }
+    EXPECT_EQ(script.beeps, 0);
+}
+
+TEST_F(AutoclueWindowTest, EnterStoresTheClueAndShowsTheNextEntryWithTheFocusKept) {
+    OpenForConstruction(Clued(Twins, {2}));
+    OpenEditor();
+    QTest::keyClicks(editor->Edit(), "Letters in order");
+    QTest::keyClick(editor->Edit(), Qt::Key_Return);
+    EXPECT_EQ(Puzzle.Clue(1).Text(), "Letters in order");
+    EXPECT_EQ(Puzzle.Ref(1, 1, Dir::Across), 1);
+    EXPECT_TRUE(State.Changed);
+    EXPECT_EQ(Slot(), 2);
+    EXPECT_EQ(HeaderTexts(), (std::vector<std::string>{"AFINA", "1 Down"}));
+    EXPECT_EQ(ClueShown(), "Clue 2");
+    EXPECT_EQ(Focus(), editor->Edit());
+}
+
+TEST_F(AutoclueWindowTest, WalkingOnWithoutTypingWritesReferencesButLeavesChangedAlone) {
+    OpenForConstruction(Clued(Twins, {}));
+    Puzzle.Clue(3).Assign("Kept");
+    OpenEditor();
+    for (int i = 0; i < 5; ++i) Click(NextButton);
+    EXPECT_FALSE(State.Changed);
+    EXPECT_EQ(Slot(), 6);
+    EXPECT_EQ(Focus(), editor->Button(NextButton));
+    const struct { int x, y; Dir dir; int slot; } refs[] = {
+        {1, 1, Dir::Across, 1}, {1, 1, Dir::Down, 2}, {3, 1, Dir::Down, 3},
+        {5, 1, Dir::Down, 4},   {1, 3, Dir::Across, 5}, {1, 5, Dir::Across, 0},  // shown, not yet stored
+    };
+    for (const auto& r : refs) EXPECT_EQ(Puzzle.Ref(r.x, r.y, r.dir), r.slot) << r.x << ", " << r.y;
+    EXPECT_EQ(Puzzle.Clue(3).Text(), "Kept");
+}
+
+TEST_F(AutoclueWindowTest, TheWalkEndsSilentlyForUncluedAndWithABeepAtEitherEnd) {
+    OpenForConstruction(Clued(Twins, Slots(2, 6)));
+    OpenEditor();
+    Click(UncluedButton);
+    EXPECT_EQ(Slot(), 6) << "every later entry has a clue: the last entry";
+    EXPECT_EQ(script.beeps, 0);
+
+    Click(NextButton);
+    EXPECT_EQ(Slot(), 6);
+    EXPECT_EQ(HeaderTexts(), (std::vector<std::string>{"ABCDE", "5 Across"}));
+    EXPECT_EQ(script.beeps, 1);
+
+    for (int i = 0; i < 5; ++i) Click(PreviousButton);
+    EXPECT_EQ(Slot(), 1);
+    EXPECT_EQ(script.beeps, 1);
+    Click(PreviousButton);
+    EXPECT_EQ(Slot(), 1);
+    EXPECT_EQ(HeaderTexts(), (std::vector<std::string>{"ABCDE", "1 Across"}));
+    EXPECT_EQ(script.beeps, 2);
+}
+
+TEST_F(AutoclueWindowTest, DoneStoresTheClueAndGivesTheGridTheFocusBack) {
+    OpenForConstruction(Clued(Twins, {}));
+    OpenEditor();
+    QTest::keyClicks(editor->Edit(), "Alphabet start");
+    Click(DoneButton);
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(Puzzle.Clue(1).Text(), "Alphabet start");
+    EXPECT_EQ(Puzzle.Ref(1, 1, Dir::Across), 1);
+    EXPECT_TRUE(State.Changed);
+    EXPECT_TRUE(window->isEnabled());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(Focus(), &window->Client());
+}
+
+TEST_F(AutoclueWindowTest, ClosingTheWindowOtherwiseDiscardsTheClueBeingEdited) {
+    OpenForConstruction(Clued(Twins, {}));
+    OpenEditor();
+    Click(NextButton);
+    QTest::keyClicks(editor->Edit(), "Draft");
+    CloseEditor();
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_TRUE(Puzzle.Clue(2).Empty());
+    EXPECT_EQ(Puzzle.Ref(1, 1, Dir::Down), 0);
+    EXPECT_FALSE(State.Changed);
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(AutoclueWindowTest, AfterTheBlackSquaresChangedEachEntryShowsTheClueOfItsNewPlace) {
+    PuzzleRecord grid = Clued({"ABCDE", "F#G#H", "IJKLM", "N#O#P", "QRSTU"}, Slots(1, 6));
+    grid.Sol(1, 1) = BlackSquare;  // as the block tool leaves it: no references there
+    grid.Refs(1, 1) = ClueRef{};
+    OpenForConstruction(grid);
+    OpenEditor();
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"BCDE", "Clue 1"},  {"CGKOS", "Clue 2"}, {"EHMPU", "Clue 3"},
+        {"FINQ", "Clue 4"},  {"IJKLM", "Clue 5"}, {"QRSTU", "Clue 6"},
+    };
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        shown.push_back({editor->Walk().Word, ClueShown()});
+        Click(NextButton);
+    }
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(AutoclueWindowTest, PasteInsertsTheClipboardUpToTheLimit) {
+    OpenForConstruction(Clued(Twins, {}));
+    OpenEditor();
+    QGuiApplication::clipboard()->setText(QString(70, 'x'));
+    if (QGuiApplication::clipboard()->text().isEmpty()) GTEST_SKIP() << "no clipboard on this platform";
+    QTest::keyClicks(editor->Edit(), "ab");
+    editor->Edit()->setCursorPosition(1);
+    Click(PasteButton);
+    EXPECT_EQ(ClueShown(), "a" + std::string(58, 'x') + "b");
+    Click(NextButton);
+    EXPECT_EQ(Puzzle.Clue(1).Length(), 60u);
+}
+
+// A 23 x 23 grid with a black square on every third diagonal: runs of two letters, far
+// more entries than there are clue slots.
+PuzzleRecord Crowded() {
+    auto rows = test::FilledRows(23, 'A');
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 23; ++x)
+            if ((x + y + 2) % 3 == 0) rows[y][x] = '#';
+    return test::GridFromText(rows);
+}
+
+TEST_F(AutoclueWindowTest, EntriesPastTheLastSlotShowTheirWordButTakeNoClue) {
+    const PuzzleRecord grid = Crowded();
+    const int entries = CountEntries(grid);
+    ASSERT_GT(entries, ClueSlotCount + 2);
+    OpenForConstruction(grid);
+    OpenEditor();
+    for (int i = 1; i < ClueSlotCount; ++i) editor->Button(NextButton)->click();
+    ASSERT_EQ(Slot(), 180);
+    EXPECT_TRUE(editor->Edit()->isEnabled());
+    QTest::keyClicks(editor->Edit(), "Last one");
+
+    editor->Button(NextButton)->click();
+    EXPECT_EQ(Slot(), 181);
+    EXPECT_EQ(Puzzle.Clue(180).Text(), "Last one");
+    EXPECT_FALSE(editor->Edit()->isEnabled());
+    EXPECT_EQ(ClueShown(), "");
+    EXPECT_EQ(HeaderTexts().size(), 2u) << "the word and its label are still shown";
+    const RecordBytes before = Serialize(Puzzle);
+
+    // On to the end of the walk, which comes, with nothing written on the way.
+    int presses = 0;
+    while (script.beeps == 0 && presses++ < entries) {
+        editor->Button(NextButton)->click();
+        editor->Button(UncluedButton)->click();
+        editor->Button(PasteButton)->click();
+    }
+    EXPECT_EQ(script.beeps, 1);
+    EXPECT_EQ(Slot(), entries);
+    editor->Button(DoneButton)->click();
+    Settle();
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_TRUE(Serialize(Puzzle) == before);
+}
+
+TEST_F(AutoclueWindowTest, AGridWithoutEntriesOpensWithNothingToEdit) {
+    OpenForConstruction(test::FilledRows(11, '#'));
+    const RecordBytes before = Serialize(Puzzle);
+    OpenEditor();
+    EXPECT_EQ(script.beeps, 1);
+    EXPECT_FALSE(editor->Edit()->isEnabled());
+    EXPECT_TRUE(HeaderTexts().empty());
+    for (int id : {NextButton, PreviousButton, UncluedButton, PasteButton}) editor->Button(id)->click();
+    EXPECT_EQ(Slot(), 0);
+    Click(DoneButton);
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_TRUE(Serialize(Puzzle) == before);
+    EXPECT_TRUE(window->isEnabled());
+}
+
+}  // namespace
+}  // namespace plenk

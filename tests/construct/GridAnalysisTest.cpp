@@ -1,0 +1,128 @@
+#include "construct/GridAnalysis.h"
+
+#include <gtest/gtest.h>
+
+#include "construct/GridText.h"
+
+namespace plenk {
+namespace {
+
+using test::GridFromText;
+
+constexpr Dir A = Dir::Across;
+constexpr Dir D = Dir::Down;
+
+// A symmetric, connected 5 x 5 of twenty different letters A..T:
+// 1A ABC, 1D AEJNR, 2D BF, 3D CGKPT, 4A DEFGH, 4D DIM, 5D HLQ, 6A IJ, 7A KL, 8A MNOPQ,
+// 9D OS, 10A RST.
+PuzzleRecord Pinwheel() { return GridFromText({"#ABC#", "DEFGH", "IJ#KL", "MNOPQ", "#RST#"}); }
+
+TEST(FindDuplicates, ListsRepeatedAndNestedEntries) {
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"repeated and nested", {"CATS#", "A####", "T####", "#####", "CAT##"},
+         {"CAT: 1 Down, 2 Across", "CAT (1 Down) in CATS (1 Across)", "CAT (2 Across) in CATS (1 Across)"}},
+        {"every word twice", {"ATE", "TEA", "EAT"},
+         {"ATE: 1 Across, 1 Down", "TEA: 2 Down, 4 Across", "EAT: 3 Down, 5 Across"}},
+        {"unfinished words take no part", {"CATS#", "A####", "T####", "#####", "CA?##"},
+         {"CAT (1 Down) in CATS (1 Across)"}},
+        {"empty squares neither", {"CA.S#", "A####", "T####", "#####", "CAT##"}, {"CAT: 1 Down, 2 Across"}},
+        {"none", {"CATS#", "O####", "W####", "#####", "DOG##"}, {}},
+    };
+    for (const auto& c : cases) {
+        const Duplicates found = FindDuplicates(GridFromText(c.rows));
+        EXPECT_EQ(DuplicateLines(found), c.lines) << c.name;
+        EXPECT_EQ(found.Empty(), c.lines.empty()) << c.name;
+    }
+}
+
+TEST(FindDuplicates, NamesTheEntriesByNumberAndDirection) {
+    const Duplicates found = FindDuplicates(GridFromText({"CATS#", "A####", "T####", "#####", "CAT##"}));
+    ASSERT_EQ(found.Repeated.size(), 1u);
+    EXPECT_EQ(found.Repeated[0].Places, (std::vector<EntryName>{{1, D}, {2, A}}));
+    ASSERT_EQ(found.Nested.size(), 2u);
+    EXPECT_EQ(found.Nested[0].Inner, (EntryName{1, D}));
+    EXPECT_EQ(found.Nested[0].Outer, (EntryName{1, A}));
+}
+
+TEST(AnalyzeGrid, CountsWordsLengthsAndLetters) {
+    const GridFigures f = AnalyzeGrid(Pinwheel());
+    EXPECT_EQ(f.Words, 12);
+    EXPECT_EQ(f.BlackSquares, 5);
+    EXPECT_EQ(f.BlackLimit, 4);
+    EXPECT_DOUBLE_EQ(f.AverageWordLength, 40.0 / 12);
+    EXPECT_EQ(f.EntriesByLength, (std::map<int, int>{{2, 4}, {3, 4}, {5, 4}}));
+    EXPECT_EQ(f.ShortEntries, (std::vector<EntryName>{{2, D}, {6, A}, {7, A}, {9, D}}));
+    EXPECT_EQ(f.UncheckedSquares, 0);
+    EXPECT_TRUE(f.Symmetric);
+    EXPECT_TRUE(f.Connected);
+    EXPECT_EQ(f.LetterCounts[0], 1);
+    EXPECT_EQ(f.LetterCounts['T' - 'A'], 1);
+    EXPECT_EQ(f.LetterCounts['U' - 'A'], 0);
+    EXPECT_EQ(f.MissingLetters, "UVWXYZ");
+}
+
+TEST(AnalyzeGrid, FindsUncheckedSquaresAndBrokenPatterns) {
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        int unchecked;
+        bool symmetric, connected;
+    } cases[] = {
+        // AB across, CE down, D alone: only squares of both an across and a down entry count as checked.
+        {"islands", {"AB#", "##C", "D#E"}, 5, false, false},
+        {"turned half round", {"AB#", "C#D", "#EF"}, 4, true, false},
+        {"open grid", {"ABC", "DEF", "GHI"}, 0, true, true},
+        {"a corner cut off by a wall", {"A#BC", "##DE", "FGHI", "JKLM"}, 1, false, false},
+        {"every square black", {"##", "##"}, 0, true, true},
+    };
+    for (const auto& c : cases) {
+        const GridFigures f = AnalyzeGrid(GridFromText(c.rows));
+        EXPECT_EQ(f.UncheckedSquares, c.unchecked) << c.name;
+        EXPECT_EQ(f.Symmetric, c.symmetric) << c.name;
+        EXPECT_EQ(f.Connected, c.connected) << c.name;
+    }
+}
+
+TEST(AnalyzeGrid, CountsRepeatedLettersAndNoticesAFullAlphabet) {
+    const GridFigures twice = AnalyzeGrid(GridFromText({"ATE", "T#A", "EAT"}));
+    EXPECT_EQ(twice.LetterCounts['A' - 'A'], 3);
+    EXPECT_EQ(twice.LetterCounts['T' - 'A'], 3);
+    EXPECT_EQ(twice.LetterCounts['E' - 'A'], 2);
+    const GridFigures all = AnalyzeGrid(GridFromText({"ABCDEF", "GHIJKL", "MNOPQR", "STUVWX", "YZ?...", "######"}));
+    EXPECT_EQ(all.MissingLetters, "");
+    EXPECT_EQ(AnalysisLines(all).back(), "Every letter A-Z occurs.");
+}
+
+TEST(AnalyzeGrid, ListsTheFiguresForTheDialog) {
+    const std::vector<std::string> expected = {
+        "Words: 12",
+        "Black squares: 5 of at most 4 (too many)",
+        "Average word length: 3.33",
+        "Entries by length:",
+        "  2 letters: 4",
+        "  3 letters: 4",
+        "  5 letters: 4",
+        "Shorter than three: 4",
+        "  2 Down, 6 Across, 7 Across, 9 Down",
+        "Unchecked squares: 0",
+        "Symmetric pattern: yes",
+        "Connected pattern: yes",
+        "Letter counts:",
+        "  A 1   B 1   C 1   D 1   E 1   F 1   G 1",
+        "  H 1   I 1   J 1   K 1   L 1   M 1   N 1",
+        "  O 1   P 1   Q 1   R 1   S 1   T 1   U 0",
+        "  V 0   W 0   X 0   Y 0   Z 0",
+        "Letters missing: UVWXYZ",
+    };
+    EXPECT_EQ(AnalysisLines(AnalyzeGrid(Pinwheel())), expected);
+    const std::vector<std::string> open = AnalysisLines(AnalyzeGrid(GridFromText({"ABC", "DEF", "GHI"})));
+    EXPECT_EQ(open[1], "Black squares: 0 of at most 1");
+    EXPECT_EQ(open[5], "Shorter than three: none");
+}
+
+}  // namespace
+}  // namespace plenk

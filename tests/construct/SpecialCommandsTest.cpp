@@ -1,0 +1,291 @@
+#include "construct/SpecialCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "AppFixture.h"
+#include "construct/GridAnalysis.h"
+#include "construct/SpecialFixture.h"
+#include "model/PuzExport.h"
+#include "platform/Profile.h"
+#include "res/SpecialDialogs.h"
+
+namespace plenk {
+namespace {
+
+using test::GridFromText;
+
+// The tiny 3 x 3 grid's picture is 106 units of 0.01 inch a side (3 squares of 32, the
+// frame and the margins): 106 pixels at 100 dots an inch, 76.32 points.
+constexpr int PictureSide = 106;
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool IsDark(QRgb pixel) { return qGray(pixel) < 80; }
+bool IsLight(QRgb pixel) { return qGray(pixel) > 200; }
+
+// The tiny grid's picture as `image` shows it at `scale` pixels to a unit: the black middle
+// square, a blank corner of a white square, and the ink of the letter C.
+void ExpectTinyGridLook(const QImage& image, double scale) {
+    auto at = [&](double x, double y) { return image.pixel(int(x * scale), int(y * scale)); };
+    EXPECT_TRUE(IsDark(at(52, 52))) << "the black square";
+    EXPECT_TRUE(IsLight(at(39, 7))) << "top left of the square without a number";
+    int ink = 0;
+    for (double y = 16; y < 34; y += 1 / scale)
+        for (double x = 7; x < 34; x += 1 / scale) ink += IsDark(at(x, y));
+    EXPECT_GT(ink, 20 * scale * scale) << "the letter C";
+}
+
+class SpecialCommandsTest : public test::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        Puzzle = test::TinyPuzzle();
+        State.SolveMode = false;
+        State.ConstructMode = true;
+        puzzlePath = MakePuzzleFile("tiny.plz", Puzzle);
+        State.PuzzleFile = puzzlePath;
+        window->Paths.PuzzlePath = puzzlePath;
+        window->ShowCaption(puzzlePath);
+        WritePrivateProfileString(SettingsSection, "Name", "A. Setter", SettingsPath);
+    }
+
+    std::string Caption() const { return window->windowTitle().toStdString(); }
+    void ExpectCurrentPuzzle(const std::string& path) const {
+        EXPECT_EQ(State.PuzzleFile, path);
+        EXPECT_EQ(window->Paths.PuzzlePath, path);
+        EXPECT_EQ(Caption(), "Plenwick Demo - " + path);
+    }
+    // The lines the dialog of the next question shows, and its name.
+    void ReadFindings(std::vector<std::string>& lines) {
+        script.Then({IDOK, std::nullopt, [&lines](TemplateDialog& d) {
+                         QListWidget* list = d.ListItem(FindingsList);
+                         ASSERT_NE(list, nullptr);
+                         for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
+                     }});
+    }
+
+    std::string puzzlePath;
+};
+
+// ---- Save As ----
+
+TEST_F(SpecialCommandsTest, SaveAsPlzWritesTheRecordAndMakesItTheCurrentPuzzle) {
+    State.Changed = true;
+    script.ThenFile(Path("copy.plz"));
+    SaveAsCommand(*window);
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].caption, "Save puzzle as");
+    EXPECT_EQ(script.asked[0].dialogName, "Puzzle Save As");
+    EXPECT_EQ(script.asked[0].text, puzzlePath);  // the dialog starts at the current puzzle
+
+    PuzzleRecord copy;
+    ASSERT_TRUE(ReadPuzzleFile(Path("copy.plz"), copy));
+    EXPECT_EQ(Serialize(copy), Serialize(Puzzle));
+    ExpectCurrentPuzzle(Path("copy.plz"));
+    EXPECT_FALSE(State.Changed);
+}
+
+TEST_F(SpecialCommandsTest, SaveAsPuzExportsAndLeavesTheCurrentPuzzle) {
+    State.Changed = true;
+    script.ThenFile(Path("tiny.puz"));
+    SaveAsCommand(*window);
+    EXPECT_EQ(script.asked.size(), 1u);
+
+    const std::string bytes = ReadText(Path("tiny.puz"));
+    const auto puz = ReadPuz({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    ASSERT_TRUE(puz.has_value());
+    EXPECT_EQ(puz->Title, "TINY");
+    EXPECT_EQ(puz->Author, "A. Setter");
+    EXPECT_EQ(puz->Solution, "CATA.OBEE");
+    EXPECT_EQ(puz->Clues, (std::vector<std::string>{"Pet that purrs", "Taxi", "", "Buzzer"}));
+    ExpectCurrentPuzzle(puzzlePath);
+    EXPECT_TRUE(State.Changed);  // the puzzle itself is still unsaved
+}
+
+TEST_F(SpecialCommandsTest, SaveAsAsksBeforeReplacingAFile) {
+    const struct { const char* name; const char* caption; int answer; bool replaced; } cases[] = {
+        {"old.plz", "Puzzle already exists", IDNO, false},
+        {"old.plz", "Puzzle already exists", IDYES, true},
+        {"old.puz", "File already exists", IDNO, false},
+        {"old.puz", "File already exists", IDYES, true},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(Path(c.name), std::ios::binary) << "old contents";
+        script.asked.clear();
+        script.ThenFile(Path(c.name)).ThenId(c.answer);
+        SaveAsCommand(*window);
+        ASSERT_EQ(script.asked.size(), 2u) << c.name;
+        EXPECT_EQ(script.asked[1].text, "Do you want to overwrite?");
+        EXPECT_EQ(script.asked[1].caption, c.caption);
+        EXPECT_EQ(ReadText(Path(c.name)) != "old contents", c.replaced) << c.name << " " << c.answer;
+        EXPECT_EQ(State.PuzzleFile, c.replaced && std::string(c.name) == "old.plz" ? Path(c.name) : puzzlePath);
+        State.PuzzleFile = puzzlePath;
+        window->Paths.PuzzlePath = puzzlePath;
+    }
+}
+
+TEST_F(SpecialCommandsTest, SaveAsRefusesOtherNamesAndUnfinishedGridsForPuz) {
+    const struct { const char* name; std::vector<std::string> rows; const char* message; } cases[] = {
+        {"notes.txt", {"CAT", "A#O", "BEE"}, "Not a valid PLZ or PUZ puzzle."},
+        {"unfinished.puz", {"CAT", "A#O", "B?E"},
+         "Every white square needs a letter before the puzzle can be saved as .puz."},
+    };
+    for (const auto& c : cases) {
+        Puzzle = GridFromText(c.rows);
+        script.asked.clear();
+        script.ThenFile(Path(c.name));
+        SaveAsCommand(*window);
+        ASSERT_EQ(script.asked.size(), 2u) << c.name;
+        EXPECT_EQ(script.asked[1].caption, "Plenwick alert !");
+        EXPECT_EQ(script.asked[1].text, c.message);
+        EXPECT_FALSE(FileExists(Path(c.name)));
+        ExpectCurrentPuzzle(puzzlePath);
+    }
+}
+
+// ---- Exports ----
+
+TEST_F(SpecialCommandsTest, ExportMetafileWritesAnSvgOfEverySquare) {
+    script.ThenFile(Path("grid.svg"));
+    ExportMetafileCommand(*window);
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].caption, "Export metafile");
+    EXPECT_EQ(script.asked[0].text, Path("tiny.svg"));  // offered beside the puzzle
+
+    const QByteArray svg = QByteArray::fromStdString(ReadText(Path("grid.svg")));
+    QXmlStreamReader xml(svg);
+    std::vector<QString> fills{QString()};
+    std::map<QString, int> squares;  // fill colour -> squares of that colour
+    QStringList texts;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto attr = xml.attributes();
+            fills.push_back(attr.hasAttribute("fill") ? attr.value("fill").toString() : fills.back());
+            if (xml.name() == u"rect" && attr.value("width") == u"33" && attr.value("height") == u"33")
+                ++squares[fills.back()];
+            if (xml.name() == u"text") {
+                texts << xml.readElementText();  // reads past the element's end
+                fills.pop_back();
+            }
+        } else if (xml.isEndElement()) {
+            fills.pop_back();
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(squares["#000000"], 1);
+    EXPECT_EQ(squares["#ffffff"], 8);
+    texts.sort();
+    EXPECT_EQ(texts.join(' ').toStdString(), "1 2 3 A A B C E E O T");
+
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, PictureSide, PictureSide));
+    QImage image(PictureSide * 2, PictureSide * 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    ExpectTinyGridLook(image, 2);
+}
+
+TEST_F(SpecialCommandsTest, AnExportNamedWithoutExtensionGetsItsOwn) {
+    script.ThenFile(Path("picture.plz"));  // what the dialog makes of "picture"
+    ExportMetafileCommand(*window);
+    EXPECT_TRUE(FileExists(Path("picture.svg")));
+    EXPECT_FALSE(FileExists(Path("picture.plz")));
+    script.ThenFile(std::nullopt);
+    ExportEpsCommand(*window);
+    EXPECT_FALSE(FileExists(Path("tiny.eps")));
+}
+
+TEST_F(SpecialCommandsTest, ExportEpsWritesAPlaceablePicture) {
+    script.ThenFile(Path("grid.eps"));
+    ExportEpsCommand(*window);
+    EXPECT_EQ(script.asked.at(0).caption, "Export EPS");
+    const std::string eps = ReadText(Path("grid.eps"));
+    EXPECT_EQ(eps.rfind("%!PS-Adobe-3.0 EPSF-3.0\n", 0), 0u);
+    EXPECT_NE(eps.find("\n%%BoundingBox: 0 0 77 77\n"), std::string::npos);
+    EXPECT_NE(eps.find("\n%%HiResBoundingBox: 0 0 76.32 76.32\n"), std::string::npos);
+    EXPECT_NE(eps.find("\n%%EOF"), std::string::npos);
+}
+
+TEST_F(SpecialCommandsTest, GhostscriptRendersTheEpsAtItsSize) {
+    const QString gs = QStandardPaths::findExecutable("gs");
+    if (gs.isEmpty()) GTEST_SKIP() << "Ghostscript is not installed";
+    script.ThenFile(Path("grid.eps"));
+    ExportEpsCommand(*window);
+    QProcess render;
+    render.start(gs, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=png16m", "-r200",
+                      "-sOutputFile=" + QString::fromStdString(Path("grid.png")), QString::fromStdString(Path("grid.eps"))});
+    ASSERT_TRUE(render.waitForFinished(60000));
+    ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+    const QImage image(QString::fromStdString(Path("grid.png")));
+    EXPECT_EQ(image.size(), QSize(2 * PictureSide, 2 * PictureSide));
+    ExpectTinyGridLook(image, 2);
+}
+
+TEST_F(SpecialCommandsTest, ExportClipperPutsThePictureAndTheCluesOnTheClipboard) {
+    QApplication::clipboard()->clear();
+    ExportClipperCommand(*window);
+    EXPECT_TRUE(script.asked.empty());
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasImage());
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    EXPECT_EQ(image.size(), QSize(159, 159));  // 150 dots an inch
+    ExpectTinyGridLook(image, 1.5);
+    EXPECT_TRUE(data->hasFormat("image/svg+xml"));
+    EXPECT_EQ(data->text().toStdString(), "ACROSS\n1. Pet that purrs\n3. Buzzer\n\nDOWN\n1. Taxi\n2. \n");
+}
+
+// ---- Find Dupe and Analyze ----
+
+TEST_F(SpecialCommandsTest, FindDupeListsTheDuplicatesOrSaysThereAreNone) {
+    FindDupeCommand(*window);
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].text, "No duplicate entries.");
+    EXPECT_EQ(script.asked[0].caption, "Find Dupe");
+
+    Puzzle = GridFromText({"CATS#", "A####", "T####", "#####", "CAT##"});
+    std::vector<std::string> lines;
+    ReadFindings(lines);
+    FindDupeCommand(*window);
+    EXPECT_EQ(script.asked.back().dialogName, "Dupe_dlg");
+    EXPECT_EQ(lines, (std::vector<std::string>{"CAT: 1 Down, 2 Across", "CAT (1 Down) in CATS (1 Across)",
+                                               "CAT (2 Across) in CATS (1 Across)"}));
+}
+
+TEST_F(SpecialCommandsTest, AnalyzeShowsTheFiguresOfTheGrid) {
+    std::vector<std::string> lines;
+    ReadFindings(lines);
+    AnalyzeCommand(*window);
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].dialogName, "Analyze_dlg");
+    EXPECT_EQ(script.asked[0].caption, "Analyze");
+    ASSERT_GE(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "Words: 4");
+    EXPECT_EQ(lines[1], "Black squares: 1 of at most 1");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Unchecked squares: 4"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Symmetric pattern: yes"), lines.end());
+    EXPECT_EQ(lines.back(), "Letters missing: DFGHIJKLMNPQRSUVWXYZ");
+}
+
+}  // namespace
+}  // namespace plenk

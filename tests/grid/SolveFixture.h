@@ -1,0 +1,103 @@
+#pragma once
+// A shown main window with a puzzle opened through Puzzle > Solve, its clues referred to
+// as the clue editor leaves them, and helpers to work the solve panel with the mouse.
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+
+#include "GridFixture.h"
+#include "construct/EntryRules.h"
+#include "grid/ClueListBox.h"
+#include "grid/ClueWindow.h"
+#include "grid/FocusButton.h"
+#include "grid/PeekButton.h"
+#include "grid/SolvePanel.h"
+#include "res/CommandIds.h"
+
+namespace plenk::test {
+
+// The clue text the helpers below give an entry: its number and direction.
+inline std::string ClueName(const Entry& e) {
+    return std::to_string(e.Number) + (e.Direction == Dir::Across ? " across" : " down");
+}
+
+// Every entry refers to the slot of its place in walk order, which holds its ClueName.
+inline PuzzleRecord Clued(const std::vector<std::string>& rows) {
+    PuzzleRecord p = GridFromText(rows);
+    for (const Entry& e : Entries(p)) {
+        p.Ref(e.Col, e.Row, e.Direction) = static_cast<std::int16_t>(e.Ordinal);
+        p.Clue(e.Ordinal).Assign(ClueName(e));
+    }
+    return p;
+}
+
+// The solver's letters are the answers.
+inline void SolveAll(PuzzleRecord& p) {
+    for (int x = 1; x <= p.Size; ++x)
+        for (int y = 1; y <= p.Size; ++y)
+            if (!p.IsBlack(x, y)) p.Guess(x, y) = p.Sol(x, y);
+}
+
+class SolveFixture : public GridFixture {
+protected:
+    // Puzzle > Solve on a file holding `record`; afterwards the picture is fresh and the
+    // recorder empty.
+    void OpenToSolve(const PuzzleRecord& record, const std::string& name = "ABC.plz") {
+        puzzlePath = MakePuzzleFile(name, record);
+        script.ThenFile(puzzlePath);
+        window->Command(CM_SOLVE);
+        ASSERT_NE(window->SolvePanel, nullptr);
+        Settle();
+        Repaint();
+    }
+
+    TSolvePanel& Panel() const { return *window->SolvePanel; }
+    TClueListBox& List() const { return Panel().ClueList(); }
+    std::vector<std::string> ListTexts() const {
+        std::vector<std::string> texts;
+        for (int i = 0; i < List().count(); ++i) texts.push_back(List().item(i)->text().toStdString());
+        return texts;
+    }
+    int ListItem(const std::string& text) const {
+        for (int i = 0; i < List().count(); ++i)
+            if (List().item(i)->text().toStdString() == text) return i;
+        ADD_FAILURE() << "no list item " << text;
+        return 0;
+    }
+    // A click on a list item, as the user gives it.
+    void ClickListItem(int row, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(List().viewport(), button, {}, List().visualItemRect(List().item(row)).center());
+    }
+    void ChooseClue(const std::string& text) { ClickListItem(ListItem(text)); }
+    void PressButton(QAbstractButton& button) { QTest::mouseClick(&button, Qt::LeftButton); }
+
+    // The indicator as the panel paints it.
+    std::vector<DcCall> IndicatorCircles() const {
+        DcRecorder circles;
+        Dc dc(nullptr, &circles);
+        Panel().Paint(dc);
+        return circles.Only(DcOp::Ellipse);
+    }
+
+    // Whether any pixel of a square's interior has the colour (or, with nothing given, is
+    // not white).
+    bool InteriorHas(int x, int y, std::optional<Rgb> colour = std::nullopt) const {
+        for (int px = SquareLeft(x) + 1; px < SquareLeft(x) + Layout.CellSize; ++px)
+            for (int py = SquareTop(y) + 1; py < SquareTop(y) + Layout.CellSize; ++py) {
+                const Rgb c = PixelAt(px, py);
+                if (colour ? c == *colour : !(c == White)) return true;
+            }
+        return false;
+    }
+
+    static void Settle() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::string puzzlePath;
+};
+
+inline constexpr Rgb Blue{0, 0, 255};
+
+}  // namespace plenk::test

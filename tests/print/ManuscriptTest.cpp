@@ -1,0 +1,272 @@
+// The manuscript: heading, address block, the clue lists in their columns, the page
+// breaks and the grid on the last page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "print/PageConventions.h"
+#include "tests/print/PrintFixture.h"
+
+namespace plenk::test {
+namespace {
+
+// Text of exactly `length` characters, words of four letters between blanks.
+std::string Words(std::size_t length) {
+    std::string text;
+    while (text.size() < length) text += text.size() % 5 == 4 ? ' ' : static_cast<char>('a' + text.size() % 26);
+    if (text.back() == ' ') text.back() = 'z';
+    return text;
+}
+
+bool IsNumber(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    return first != std::string::npos &&
+           std::all_of(s.begin() + first, s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// The clue numbers listed in the clue column under "ACROSS" and under "DOWN", over all pages.
+struct Listed {
+    std::vector<int> across, down;
+};
+Listed ListedNumbers(const std::vector<std::vector<DcCall>>& pages, int clueX = 40) {
+    Listed listed;
+    std::vector<int>* list = &listed.across;
+    for (const auto& page : pages)
+        for (const TextAt& t : TextsOf(page)) {
+            if (t.x != clueX || t.y > -72) continue;
+            if (t.text == "DOWN") list = &listed.down;
+            else if (IsNumber(t.text)) list->push_back(std::stoi(t.text));
+        }
+    return listed;
+}
+
+std::vector<int> NumbersOf(const PuzzleRecord& p, Dir dir) {
+    std::vector<int> numbers;
+    for (const Entry& e : Entries(p))
+        if (e.Direction == dir) numbers.push_back(e.Number);
+    return numbers;
+}
+
+class ManuscriptTest : public PrintTest {
+protected:
+    void SetUp() override {
+        PrintTest::SetUp();
+        State.PrintStyle = 1;
+        Puzzle = GardenPuzzle();
+    }
+    void ConstructMode() {
+        State.SolveMode = false;
+        State.ConstructMode = true;
+    }
+    void ShortClues() {
+        WriteClues(Puzzle, [](const Entry& e, const std::string&) { return "Clue " + std::to_string(e.Ordinal); });
+    }
+};
+
+TEST_F(ManuscriptTest, PageOneHasTheHeadingAndTheAddressBlockAboveTheAcrossList) {
+    SetSetting("Name", "Ann Smith");
+    SetSetting("Add1", "1 Meadow Lane");
+    const auto pages = PrintJob();
+    ASSERT_GE(pages.size(), 2u);
+    const auto texts = TextsOf(pages[0]);
+    const std::vector<std::tuple<int, int, std::string>> expected = {
+        {40, -40, "GARDEN"},     {550, -40, "Page  1"},     {40, -72, "Ann Smith"},
+        {40, -88, "1 Meadow Lane"}, {40, -104, "Address"}, {40, -152, "ACROSS"},
+        {40, -184, "  1"},       {84, -184, "Sea seasoning"},
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(std::make_tuple(texts[i].x, texts[i].y, texts[i].text), expected[i]);
+        EXPECT_EQ(texts[i].font.FaceName, "Courier New");
+        EXPECT_EQ(std::make_tuple(texts[i].font.Height, texts[i].font.Width, texts[i].font.Weight), std::make_tuple(18, 0, 400));
+        EXPECT_EQ(texts[i].font.PitchAndFamily, 0x31);
+        EXPECT_EQ(texts[i].font.Quality, PROOF_QUALITY);
+    }
+    // Later pages: the heading, and the list from just below it.
+    const auto second = TextsOf(pages[1]);
+    EXPECT_EQ(std::make_tuple(second[1].x, second[1].y, second[1].text), std::make_tuple(550, -40, std::string("Page  2")));
+    EXPECT_EQ(second[2].y, -72);
+    EXPECT_FALSE(HasText(second, "Ann Smith"));
+}
+
+TEST_F(ManuscriptTest, WithoutSettingsTheAddressBlockSaysSo) {
+    const auto texts = TextsOf(PrintJob()[0]);
+    EXPECT_EQ(FindText(texts, "Your Name").y, -72);
+    EXPECT_EQ(texts[3].text, "Address");
+    EXPECT_EQ(texts[4].text, "Address");
+}
+
+TEST_F(ManuscriptTest, CluesOnLeftChoosesTheColumns) {
+    ConstructMode();
+    struct Case { const char* value; int margin, clueX, answerX; };
+    for (const Case c : {Case{"1", 40, 40, 550}, Case{"0", 80, 335, 80}, Case{"2", 80, 335, 80}}) {
+        SCOPED_TRACE(testing::Message() << "CluesOnLeft=" << c.value);
+        SetSetting("CluesOnLeft", c.value);
+        const auto texts = TextsOf(PrintJob()[0]);
+        EXPECT_EQ(FindText(texts, "GARDEN").x, c.margin);
+        EXPECT_EQ(FindText(texts, "Your Name").x, c.margin);
+        EXPECT_EQ(FindText(texts, "Page  1").x, 550);
+        EXPECT_EQ(FindText(texts, "ACROSS").x, c.clueX);
+        EXPECT_EQ(FindText(texts, "  1").x, c.clueX);
+        EXPECT_EQ(FindText(texts, "Sea seasoning").x, c.clueX + 44);
+        EXPECT_EQ(FindText(texts, "SALT").x, c.answerX);
+        EXPECT_EQ(FindText(texts, "SALT").y, -184);
+    }
+}
+
+TEST_F(ManuscriptTest, PageLengthSetsTheLowestLine) {
+    ShortClues();
+    // Lines run from -184 at 32 apart; the last one on the page is the first whose next
+    // line would fall below the lowest line.
+    struct Case { const char* value; int lowestLine; int lastLine; };
+    for (const Case c : {Case{"56", -808, -792}, Case{"59", -904, -888}, Case{"62", -1000, -984},
+                         Case{"70", -1000, -984}, Case{"0", -1000, -984}, Case{nullptr, -1000, -984}}) {
+        SCOPED_TRACE(testing::Message() << "PageLength=" << (c.value ? c.value : "(none)"));
+        if (c.value) SetSetting("PageLength", c.value);
+        const auto pages = PrintJob();
+        ASSERT_GE(pages.size(), 2u);
+        int lowest = 0;
+        for (const TextAt& t : TextsOf(pages[0])) lowest = std::min(lowest, t.y);
+        EXPECT_EQ(lowest, c.lastLine);
+        EXPECT_GE(lowest, c.lowestLine);
+        // The next page goes on with the clue after the last one of page 1.
+        const Listed page1 = ListedNumbers({pages[0]});
+        const Listed page2 = ListedNumbers({pages[1]});
+        const auto across = NumbersOf(Puzzle, Dir::Across);
+        ASSERT_FALSE(page2.across.empty());
+        EXPECT_EQ(page2.across.front(), across[page1.across.size()]);
+        EXPECT_EQ(FindText(TextsOf(pages[1]), RightAligned(page2.across.front(), 3)).y, -72);
+    }
+}
+
+TEST_F(ManuscriptTest, CluesOfMoreThanFortyCharactersBreakAtABlank) {
+    // 1 across, 3 across, 1 down, 2 down on a 2 x 2 grid.
+    Puzzle = GridFromText({"AB#", "CD#", "###"});
+    const std::string forty = Words(40);
+    const std::string fortyOne = "The quick brown fox jumps over a lazy dog";
+    const std::string noBlank = std::string(30, 'x') + std::string(20, 'y');
+    ASSERT_EQ(fortyOne.size(), 41u);
+    WriteClues(Puzzle, [&](const Entry& e, const std::string&) {
+        if (e.Direction == Dir::Across) return e.Number == 1 ? forty : fortyOne;
+        return e.Number == 1 ? noBlank : std::string("unused");
+    });
+    Puzzle.Refs(2, 1).DownClue = 0;  // 2 down has no clue slot
+    const auto texts = TextsOf(PrintJob()[0]);
+    std::vector<std::tuple<int, int, std::string>> got;
+    for (std::size_t i = 5; i < texts.size() && texts[i].font.FaceName == "Courier New"; ++i)
+        got.emplace_back(texts[i].x, texts[i].y, texts[i].text);
+    const std::vector<std::tuple<int, int, std::string>> expected = {
+        {40, -152, "ACROSS"},
+        {40, -184, "  1"}, {84, -184, forty},                               // 40 characters: one line
+        {40, -216, "  3"}, {84, -216, "The quick brown fox jumps over a lazy"},  // 41: broken, blank dropped
+        {84, -248, "dog"},
+        {40, -280, "DOWN"},
+        {40, -312, "  1"}, {84, -312, noBlank.substr(0, 40)}, {84, -344, noBlank.substr(40)},  // no blank: whole
+        {40, -376, "  2"}, {84, -376, ""},                                  // no clue slot: empty clue
+    };
+    EXPECT_EQ(got, expected);
+}
+
+TEST_F(ManuscriptTest, ABlankRightAfterTheFortiethCharacterMakesAFullFirstLine) {
+    Puzzle = GridFromText({"AB", "##"});
+    const std::string clue = Words(40) + " tail";
+    WriteClues(Puzzle, [&](const Entry&, const std::string&) { return clue; });
+    const auto texts = TextsOf(PrintJob()[0]);
+    EXPECT_EQ(FindText(texts, Words(40)).y, -184);
+    EXPECT_EQ(FindText(texts, "tail").y, -216);
+}
+
+TEST_F(ManuscriptTest, AnswersArePrintedInConstructModeOnly) {
+    Puzzle.Sol(3, 1) = 0;  // SALT with an empty third square
+    ConstructMode();
+    auto texts = TextsOf(PrintJob()[0]);
+    EXPECT_EQ(FindText(texts, "SA").x, 550) << "the word up to its first empty square";
+    // CRANE's clue takes two lines: the answer stands beside the second when it is at the
+    // right, beside the first when it is at the left.
+    const int crane = FindText(texts, "  5").y;
+    ASSERT_TRUE(HasText(texts, "CRANE"));
+    EXPECT_EQ(FindText(texts, "CRANE").y, crane - 32);
+    SetSetting("CluesOnLeft", "0");
+    texts = TextsOf(PrintJob()[0]);
+    EXPECT_EQ(FindText(texts, "CRANE").y, FindText(texts, "  5").y);
+    EXPECT_EQ(FindText(texts, "CRANE").x, 80);
+
+    State.SolveMode = true;
+    State.ConstructMode = false;
+    for (const auto& page : PrintJob())
+        for (const TextAt& t : TextsOf(page)) EXPECT_NE(t.text, "CRANE") << "no answers in solve mode";
+}
+
+// 13 rows of two across entries each, 26 in all: exactly a page of one-line clues.
+PuzzleRecord TwoEntriesARow(bool middleRowBlack) {
+    std::vector<std::string> rows(13, "ABCDEF#GHIJKL");
+    if (middleRowBlack) rows[6] = std::string(13, '#');
+    return GridFromText(rows);
+}
+
+TEST_F(ManuscriptTest, DownFollowsOnTheSamePageWhenThereIsRoom) {
+    Puzzle = TwoEntriesARow(true);
+    ShortClues();
+    const auto texts = TextsOf(PrintJob()[0]);
+    const int lastAcross = FindText(texts, RightAligned(NumbersOf(Puzzle, Dir::Across).back(), 3)).y;
+    EXPECT_EQ(lastAcross, -184 - 23 * 32);
+    EXPECT_EQ(FindText(texts, "DOWN").y, lastAcross - 32);
+    EXPECT_EQ(FindText(texts, "DOWN").x, 40);
+}
+
+TEST_F(ManuscriptTest, APageFullOnTheLastAcrossClueLeavesDownToTheNextPage) {
+    Puzzle = TwoEntriesARow(false);
+    ShortClues();
+    const auto pages = PrintJob();
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(ListedNumbers({pages[0]}).across.size(), 26u);
+    EXPECT_FALSE(HasText(TextsOf(pages[0]), "DOWN"));
+    const auto second = TextsOf(pages[1]);
+    EXPECT_EQ(std::make_tuple(second[2].x, second[2].y, second[2].text), std::make_tuple(40, -72, std::string("DOWN")));
+    EXPECT_TRUE(ListedNumbers({pages[1]}).across.empty());
+}
+
+TEST_F(ManuscriptTest, TheLastPageHasOnlyTheHeadingAndTheGrid) {
+    ConstructMode();
+    const auto pages = PrintJob();
+    const Listed listed = ListedNumbers(pages);
+    EXPECT_EQ(listed.across, NumbersOf(Puzzle, Dir::Across));
+    EXPECT_EQ(listed.down, NumbersOf(Puzzle, Dir::Down));
+
+    const auto& last = pages.back();
+    const auto texts = TextsOf(last);
+    EXPECT_EQ(texts[0].text, "GARDEN");
+    EXPECT_EQ(texts[1].text, "Page  " + std::to_string(pages.size()));
+    const auto rects = Only(last, DcOp::Rectangle);
+    ASSERT_EQ(rects.size(), 1u + 15 * 15);
+    EXPECT_EQ(rects[0].args, (std::vector<int>{162, -309, 645, -792}));
+    EXPECT_EQ(rects[0].pen.width, 2);
+    // S of SALT: number 1 in "Helv" 13 at (x + 2, y - 1), the letter in "Helv" 20 at (x + 11, y - 12).
+    EXPECT_EQ(std::make_tuple(texts[2].x, texts[2].y, texts[2].text), std::make_tuple(165, -311, std::string("1")));
+    EXPECT_EQ(std::make_tuple(texts[2].font.FaceName, texts[2].font.Height, texts[2].font.PitchAndFamily),
+              std::make_tuple(std::string("Helv"), 13, 0x22));
+    EXPECT_EQ(std::make_tuple(texts[3].x, texts[3].y, texts[3].text), std::make_tuple(174, -322, std::string("S")));
+    EXPECT_EQ(texts[3].font.Height, 20);
+    for (std::size_t i = 2; i < texts.size(); ++i) EXPECT_EQ(texts[i].font.FaceName, "Helv") << texts[i].text;
+    // I and M and W sit nearer their square's left edge.
+    EXPECT_EQ(FindText(texts, "W").x - (163 + 32), 8) << "W of OWL";
+
+    // In solve mode the grid has its numbers but no letters.
+    State.SolveMode = true;
+    State.ConstructMode = false;
+    for (const TextAt& t : TextsOf(PrintJob().back())) EXPECT_NE(t.font.Height, 20) << t.text;
+}
+
+TEST_F(ManuscriptTest, TheJobEndsOnAGridNumberedBeyondEveryDownClue) {
+    Puzzle = BlockGrid(23);
+    ShortClues();
+    const SquareNumbers numbers = NumberSquares(Puzzle);
+    ASSERT_EQ(numbers[21][22], 192) << "the grid numbers beyond 181";
+    const auto pages = PrintJob();
+    const Listed listed = ListedNumbers(pages);
+    EXPECT_EQ(listed.down, NumbersOf(Puzzle, Dir::Down)) << "every down clue once";
+    EXPECT_EQ(Only(pages.back(), DcOp::Rectangle).size(), 1u + 23 * 23) << "the last page draws the grid";
+}
+
+}  // namespace
+}  // namespace plenk::test

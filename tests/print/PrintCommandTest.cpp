@@ -1,0 +1,203 @@
+// The Print command: the print-style dialog, and real jobs of each style into PDF files,
+// read back with pdftotext.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <fstream>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QWidget>
+
+#include "platform/DialogTemplate.h"
+#include "platform/Modal.h"
+#include "platform/Printer.h"
+#include "print/PrintCommand.h"
+#include "tests/print/PdfText.h"
+#include "tests/print/PrintFixture.h"
+
+namespace plenk::test {
+namespace {
+
+constexpr int Manuscript = 132, NumberedGrid = 133, SolutionGrid = 134, PuzzlePage = 135;
+constexpr int PrinterName = 131, TitleEdit = 141;
+
+// Copies of the printed files, kept beside the test program for a look at them.
+std::string KeptCopies() {
+    static const std::string folder = QDir::current().absoluteFilePath("print-output").toStdString();
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder;
+}
+
+class PrintCommandTest : public PrintTest {
+protected:
+    void SetUp() override {
+        KeptCopies();
+        PrintTest::SetUp();
+        Puzzle = GardenPuzzle();
+        printer.UsePdf();
+        puzzlePath = Path("garden.plz");
+        pdf = Path("GARDEN.pdf");
+    }
+
+    // Runs the command, choosing `style` and typing `title` in the dialog.
+    void Print(int style, const std::string& title = {}) {
+        script.Then({IDOK, std::nullopt, [=](TemplateDialog& d) {
+                         d.CheckItem(style, true);
+                         d.SetItemText(TitleEdit, title);
+                         d.Press(IDOK);
+                     }});
+        PrintCommand(&window, &printer, puzzlePath);
+    }
+
+    void Keep(const std::string& name) const {
+        const QString copy = QString::fromStdString(KeptCopies() + "/" + name);
+        QFile::remove(copy);
+        QFile::copy(QString::fromStdString(pdf), copy);
+    }
+
+    QWidget window;
+    ModalScript script;
+    Printer printer;
+    std::string puzzlePath;
+    std::string pdf;
+};
+
+TEST_F(PrintCommandTest, TheDialogOpensOnManuscriptWithAnEmptyTitleEveryTime) {
+    std::string printerName;
+    script.Then({IDOK, std::nullopt, [&](TemplateDialog& d) {
+                     printerName = d.ItemText(PrinterName);
+                     EXPECT_TRUE(d.IsChecked(Manuscript));
+                     EXPECT_EQ(d.ItemText(TitleEdit), "");
+                     d.CheckItem(PuzzlePage, true);
+                     d.SetItemText(TitleEdit, "Sunday Special");
+                     d.Press(IDOK);
+                 }});
+    PrintCommand(&window, &printer, puzzlePath);
+    EXPECT_EQ(printerName, "PDF on " + dir.path().toStdString() + "/");
+    EXPECT_EQ(State.PrintStyle, 4);
+    EXPECT_EQ(State.PrintTitle, "Sunday Special");
+    ASSERT_EQ(PdfPages(pdf).size(), 1u);
+    EXPECT_NE(PdfPages(pdf)[0].find("Sunday Special"), std::string::npos);
+
+    // Reopened: Manuscript and an empty title again; Cancel starts no job and keeps the
+    // settings.
+    QFile::remove(QString::fromStdString(pdf));
+    script.Then({IDCANCEL, std::nullopt, [&](TemplateDialog& d) {
+                     EXPECT_TRUE(d.IsChecked(Manuscript));
+                     EXPECT_FALSE(d.IsChecked(PuzzlePage));
+                     EXPECT_EQ(d.ItemText(TitleEdit), "");
+                     d.CheckItem(NumberedGrid, true);
+                     d.SetItemText(TitleEdit, "Changed my mind");
+                 }});
+    PrintCommand(&window, &printer, puzzlePath);
+    EXPECT_EQ(State.PrintStyle, 4);
+    EXPECT_EQ(State.PrintTitle, "Sunday Special");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pdf)));
+    EXPECT_EQ(script.asked.size(), 2u) << "no print error, no other question";
+}
+
+TEST_F(PrintCommandTest, TheTitleTakesTwentyNineCharacters) {
+    script.Then({IDOK, std::nullopt, [](TemplateDialog& d) {
+                     QLineEdit* edit = d.EditItem(TitleEdit);
+                     edit->setFocus();
+                     edit->insert(QString(35, 'T'));
+                     EXPECT_EQ(edit->text().size(), 29) << "no 30th character";
+                     d.CheckItem(NumberedGrid, true);
+                     d.Press(IDOK);
+                 }});
+    PrintCommand(&window, &printer, puzzlePath);
+    EXPECT_EQ(State.PrintTitle, std::string(29, 'T'));
+    EXPECT_NE(PdfPages(pdf).at(0).find(std::string(29, 'T')), std::string::npos);
+}
+
+TEST_F(PrintCommandTest, WithoutAPrinterNothingHappens) {
+    PrintCommand(&window, nullptr, puzzlePath);
+    EXPECT_TRUE(script.asked.empty());
+}
+
+TEST_F(PrintCommandTest, AManuscriptJobPrintsItsPagesWithTheGridLast) {
+    State.SolveMode = false;
+    State.ConstructMode = true;
+    SetSetting("Name", "Ann Smith");
+    State.PrintStyle = 1;
+    const std::size_t expectedPages = PrintJob().size();
+    Print(Manuscript);
+    Keep("print-manuscript.pdf");
+    const auto pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), expectedPages);
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_NE(pages[0].find("GARDEN"), std::string::npos);
+    EXPECT_NE(pages[0].find("Ann Smith"), std::string::npos);
+    EXPECT_NE(pages[0].find("ACROSS"), std::string::npos);
+    EXPECT_NE(pages[0].find("Sea seasoning"), std::string::npos);
+    EXPECT_NE(pages[0].find("SALT"), std::string::npos) << "answers in construct mode";
+    EXPECT_EQ(pages[1].find("Ann Smith"), std::string::npos);
+    // The last page: the heading, the numbers and the letters of the grid.
+    std::string ink = "GARDENPage" + std::to_string(pages.size());
+    const SquareNumbers numbers = NumberSquares(Puzzle);
+    for (int row = 1; row <= 15; ++row)
+        for (int col = 1; col <= 15; ++col)
+            if (!Puzzle.IsBlack(col, row)) {
+                if (const int n = numbers[col - 1][row - 1]) ink += std::to_string(n);
+                ink += static_cast<char>(Puzzle.Sol(col, row));
+            }
+    EXPECT_EQ(SortedInk(pages.back()), SortedInk(ink));
+    // "Page" stands 5.5 inches in, past the quarter-inch margin.
+    const auto label = FindWord(pdf, "Page");
+    ASSERT_TRUE(label);
+    EXPECT_NEAR(label->xMin, (0.25 + 5.50) * 72, 1.0);
+}
+
+TEST_F(PrintCommandTest, AGridStylePrintsOnePage) {
+    State.SolveMode = false;
+    State.ConstructMode = true;
+    const SquareNumbers numbers = NumberSquares(Puzzle);
+    struct Case { int button; const char* kept; bool letters; };
+    for (const Case c : {Case{NumberedGrid, "print-numbered-grid.pdf", false}, Case{SolutionGrid, "print-solution-grid.pdf", true}}) {
+        SCOPED_TRACE(c.kept);
+        Print(c.button);
+        Keep(c.kept);
+        const auto pages = PdfPages(pdf);
+        ASSERT_EQ(pages.size(), 1u);
+        std::string ink = "GARDEN1";
+        for (int row = 1; row <= 15; ++row)
+            for (int col = 1; col <= 15; ++col) {
+                if (Puzzle.IsBlack(col, row)) continue;
+                if (c.letters) ink += static_cast<char>(Puzzle.Sol(col, row));
+                else if (const int n = numbers[col - 1][row - 1]) ink += std::to_string(n);
+            }
+        EXPECT_EQ(SortedInk(pages[0]), SortedInk(ink));
+    }
+}
+
+TEST_F(PrintCommandTest, APuzzlePageJobPrintsTheGridAndAllTheClues) {
+    std::ofstream(Path("plenk.bys"), std::ios::binary) << "GARDEN Ann Smith\r\n";
+    Print(PuzzlePage);
+    Keep("print-puzzle-page.pdf");
+    const auto pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    for (const char* text : {"GARDEN", "by Ann Smith", "ACROSS", "DOWN", "Sea seasoning", "Home of a bird"})
+        EXPECT_NE(pages[0].find(text), std::string::npos) << text;
+    // "ACROSS" at (1, -42): a hundredth of an inch in and 0.42 inch down from the margin.
+    const auto across = FindWord(pdf, "ACROSS");
+    ASSERT_TRUE(across);
+    EXPECT_NEAR(across->xMin, (0.25 + 0.01) * 72, 1.0);
+    EXPECT_NEAR(across->yMin, (0.25 + 0.42) * 72, 1.5);
+}
+
+TEST_F(PrintCommandTest, PrinterSetupChoosesThePrinter) {
+    script.Then({IDOK, std::nullopt, [&](TemplateDialog& d) {
+                     d.ListItem(310)->setCurrentRow(d.ListItem(310)->count() - 1);
+                     d.EditItem(311)->setText(QString::fromStdString(Path("chosen.pdf")));
+                     d.Press(IDOK);
+                 }});
+    PrinterSetupCommand(&window, printer);
+    EXPECT_EQ(printer.PortName(), Path("chosen.pdf"));
+    Print(NumberedGrid);
+    EXPECT_EQ(PdfPages(Path("chosen.pdf")).size(), 1u);
+}
+
+}  // namespace
+}  // namespace plenk::test
