@@ -1,11 +1,15 @@
 #include <QApplication>
-#include <QWidget>
+
+#include "platform/Fonts.h"
+#include "platform/ProgramManager.h"
+#include "setup/SetupApp.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Plenwick Demo Setup"));
-    window.resize(300, 245);
-    window.show();
+    QApplication::setFont(plenk::FontFor(plenk::SystemFontDesc(), 1.0));
+    // The desktop's Program Manager, which setup asks for its program group.
+    plenk::ProgramManager programManager;
+    plenk::TSetupApp app;
+    app.InitMainWindow();
     return QApplication::exec();
 }

@@ -1,0 +1,88 @@
+// The setup window's side of the DDE conversation with Program Manager.
+#include <cstring>
+
+#include "platform/Modal.h"
+#include "setup/SetupWindow.h"
+
+namespace plenk {
+
+namespace {
+
+constexpr const char* Group = "Plenkdemo";
+constexpr const char* ItemTitle = "Plenwick Demo";
+
+}  // namespace
+
+std::string TSetupWindow::ProgmanCommand(const std::string& program, const std::string& puzzles) {
+    return std::string("[CreateGroup(") + Group + ")][ShowGroup(" + Group + ",1)][AddItem(" + program + ',' +
+           ItemTitle + ',' + program + ",0,40,15," + puzzles + ")]";
+}
+
+// Every window hears the initiate; whoever answers does so before the broadcast returns.
+void TSetupWindow::OpenConversation() {
+    ddeServer_ = 0;
+    ddePending_ = WM_DDE_INITIATE;
+    const ATOM application = GlobalAddAtom("progman");
+    const ATOM topic = GlobalAddAtom("progman");
+    SendMessage(HWND_BROADCAST, WM_DDE_INITIATE, Handle(), MAKELPARAM(application, topic));
+    GlobalDeleteAtom(application);
+    GlobalDeleteAtom(topic);
+    ddePending_ = 0;
+    if (ddeServer_ == 0) {
+        MessageBox(this, "Cannot establish DDE link to Program Manager.", "Error", MB_OK | MB_ICONEXCLAMATION);
+        EndProgram();
+    }
+}
+
+// The command text travels in a block as large as it needs, which the server hands back
+// with its acknowledgement.
+void TSetupWindow::SendCommands(const std::string& program, const std::string& puzzles) {
+    if (ddeServer_ == 0 || ddePending_ != 0) return;
+    const std::string command = ProgmanCommand(program, puzzles);
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, command.size() + 1);
+    if (block == 0) return;
+    std::memcpy(GlobalLock(block), command.c_str(), command.size() + 1);
+    GlobalUnlock(block);
+    if (PostMessage(ddeServer_, WM_DDE_EXECUTE, Handle(), MAKELPARAM(0, block))) ddePending_ = WM_DDE_EXECUTE;
+    else GlobalFree(block);
+}
+
+void TSetupWindow::CloseConversation() {
+    const HWND server = ddeServer_;
+    ddeServer_ = 0;
+    if (IsWindow(server)) PostMessage(server, WM_DDE_TERMINATE, Handle(), 0);
+}
+
+void TSetupWindow::DdeMessage(unsigned message, HWND wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_DDE_ACK: WMDDEAck(wParam, lParam); break;
+    case WM_DDE_TERMINATE: WMDDETerminate(wParam); break;
+    default: break;
+    }
+}
+
+void TSetupWindow::WMDDEAck(HWND from, LPARAM lParam) {
+    switch (ddePending_) {
+    case WM_DDE_INITIATE:
+        // The first to answer is the server; any other is sent away.
+        if (ddeServer_ == 0) ddeServer_ = from;
+        else PostMessage(from, WM_DDE_TERMINATE, Handle(), 0);
+        GlobalDeleteAtom(LOWORD(lParam));
+        GlobalDeleteAtom(HIWORD(lParam));
+        break;
+    case WM_DDE_EXECUTE:
+        // Whether the commands succeeded is not looked at: the files are in place.
+        GlobalFree(HIWORD(lParam));
+        ddePending_ = 0;
+        MessageBox(this, "Plenwick Setup Complete !", "", MB_OK);
+        EndProgram();
+        break;
+    default: break;
+    }
+}
+
+void TSetupWindow::WMDDETerminate(HWND from) {
+    if (from != 0 && from == ddeServer_) CloseConversation();
+}
+
+}  // namespace plenk

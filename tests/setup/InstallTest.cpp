@@ -1,0 +1,196 @@
+// The copy: which files go where, what a failure says and leaves behind, and the guards.
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QPushButton>
+#include <functional>
+
+#include "SetupFixture.h"
+
+namespace plenk::test {
+namespace {
+
+class InstallTest : public SetupFixture {
+protected:
+    void SetUp() override {
+        SetupFixture::SetUp();
+        StartProgramManager();
+    }
+    QString Target() const { return Path("target"); }
+    std::map<QString, QByteArray> SourceFiles(std::size_t count) const {
+        std::map<QString, QByteArray> files;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto name = QString::fromLatin1(InstallFiles[i].data(), InstallFiles[i].size());
+            QFile file(name);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            files[GoesToPuzzles(InstallFiles[i]) ? "puzzles/" + name : name] = file.readAll();
+        }
+        return files;
+    }
+};
+
+TEST_F(InstallTest, WithoutTheBoxTheFourProgramFilesAndAnEmptyPuzzlesDirectory) {
+    MakeFileSet();
+    OpenWindow();
+    InstallInto(Target(), false);
+    EXPECT_EQ(FilesUnder(Target()), SourceFiles(4));
+    EXPECT_TRUE(QFileInfo(Target() + "/puzzles").isDir());
+    EXPECT_TRUE(QDir(Target() + "/puzzles").isEmpty());
+}
+
+TEST_F(InstallTest, WithTheBoxAllThirteenThePuzzlesInTheirDirectory) {
+    MakeFileSet();
+    OpenWindow();
+    InstallInto(Target(), true);
+    const auto installed = FilesUnder(Target());
+    EXPECT_EQ(installed, SourceFiles(13));
+    EXPECT_TRUE(installed.contains("puzzles/plenk.bys"));
+    EXPECT_TRUE(installed.contains("puzzles/marble2.plz"));
+    EXPECT_TRUE(installed.contains("libbwcc.so"));
+}
+
+TEST_F(InstallTest, TheProgramStaysExecutableAndTheDataFilesDoNot) {
+    MakeFileSet();
+    OpenWindow();
+    InstallInto(Target(), true);
+    EXPECT_TRUE(QFileInfo(Target() + "/plenkapp").isExecutable());
+    EXPECT_FALSE(QFileInfo(Target() + "/plenkapp.ini").isExecutable());
+    EXPECT_FALSE(QFileInfo(Target() + "/puzzles/meadow.plz").isExecutable());
+}
+
+TEST_F(InstallTest, AnExistingDirectoryAndItsFilesAreReplacedWithoutComplaint) {
+    MakeFileSet();
+    ASSERT_TRUE(QDir().mkpath(Target() + "/puzzles"));
+    for (const char* name : {"/plenkapp", "/puzzles/meadow.plz"}) {
+        QFile old(Target() + name);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(20000, 'x'));  // longer than the new file: nothing may be left over
+        old.close();
+        old.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    OpenWindow();
+    InstallInto(Target(), true);
+    EXPECT_EQ(FilesUnder(Target()), SourceFiles(13));
+    EXPECT_TRUE(QFileInfo(Target() + "/plenkapp").isExecutable());
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].text, "Plenwick Setup Complete !");
+}
+
+TEST_F(InstallTest, OneTrailingSlashIsRemoved) {
+    MakeFileSet();
+    OpenWindow();
+    InstallInto(Target() + "/", false);
+    EXPECT_EQ(FilesUnder(Target()), SourceFiles(4));
+    ASSERT_EQ(programManager->Executed().size(), 1u);
+    const std::string command = programManager->Executed()[0];
+    EXPECT_EQ(command.find("//"), std::string::npos) << command;
+}
+
+struct FailureCase {
+    const char* what;
+    std::function<void(const QString& target)> arrange;
+    const char* text;
+};
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.what; }
+
+class InstallFailureTest : public InstallTest, public ::testing::WithParamInterface<FailureCase> {};
+
+// Each failure says what went wrong, ends setup, asks Program Manager for nothing and
+// leaves what was copied so far.
+TEST_P(InstallFailureTest, StopsWithItsMessage) {
+    const FailureCase& c = GetParam();
+    MakeFileSet();
+    c.arrange(Target());
+    OpenWindow();
+    InstallInto(Target(), false);
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].text, c.text);
+    EXPECT_EQ(script.asked[0].caption, "Setup Error");
+    EXPECT_EQ(script.asked[0].flags, MB_OK | MB_ICONSTOP);
+    EXPECT_TRUE(window->Ending());
+    EXPECT_TRUE(programManager->Executed().empty());
+    EXPECT_EQ(FilesUnder(Target()).at("plenkapp"), SourceFiles(1).at("plenkapp"));  // nothing undone
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, InstallFailureTest,
+    ::testing::Values(
+        FailureCase{"DestinationIsADirectory",
+                    [](const QString& target) { QDir().mkpath(target + "/plenkapp.hlp"); }, "Bad Destination File"},
+        FailureCase{"ReadFails",
+                    [](const QString&) {
+                        QFile::remove("plenkapp.ini");
+                        QFile::link("/proc/self/mem", "plenkapp.ini");  // its first read fails
+                    },
+                    "Blockread Corrupt"},
+        FailureCase{"WriteFails",
+                    [](const QString& target) {
+                        QDir().mkpath(target);
+                        QFile::link("/dev/full", target + "/plenkapp.ini");  // every write fails
+                    },
+                    "Blockwrite Corrupt"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(InstallTest, ADirectoryThatCannotBeCreatedIsNamed) {
+    MakeFileSet();
+    OpenWindow();
+    window->DirectoryField().setText(Target() + "/x/y");
+    window->Install();
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].text, "Cannot Create Directory " + Target().toStdString() + "/x/y");
+    EXPECT_EQ(script.asked[0].caption, "Directory Error");
+    EXPECT_EQ(script.asked[0].flags, MB_OK | MB_ICONSTOP);
+    EXPECT_TRUE(window->Ending());
+}
+
+TEST_F(InstallTest, AMissingPuzzleStopsSetupBeforeAnyFileIsCopied) {
+    MakeFileSet();
+    QFile::remove("the_kiln.plz");
+    OpenWindow();
+    window->DirectoryField().setText(Target());
+    window->PuzzlesBox().setChecked(true);
+    window->Install();
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].text, "Source File Missing");
+    EXPECT_EQ(script.asked[0].caption, "Setup Error");
+    EXPECT_EQ(script.asked[0].flags, MB_OK | MB_ICONSTOP);
+    EXPECT_TRUE(window->Ending());
+    EXPECT_TRUE(FilesUnder(Target()).empty());
+    EXPECT_TRUE(QFileInfo(Target() + "/puzzles").isDir());  // the directories come first
+}
+
+// Install lets messages through while it copies: a second request arriving then, here
+// one that would fail at once, must not start.
+TEST_F(InstallTest, ASecondInstallDoesNotStartWhileOneRuns) {
+    MakeFileSet();
+    OpenWindow();
+    window->DirectoryField().setText(Target());
+    QMetaObject::invokeMethod(
+        window.get(),
+        [this] {
+            window->DirectoryField().setText(Path("nowhere/at/all"));
+            window->Install();
+        },
+        Qt::QueuedConnection);
+    window->Install();
+    Drain();
+    EXPECT_EQ(FilesUnder(Target()), SourceFiles(4));
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].text, "Plenwick Setup Complete !");
+}
+
+TEST_F(InstallTest, CancelDuringTheCopyStopsItAfterTheCurrentBlock) {
+    MakeFileSet();
+    OpenWindow();
+    window->DirectoryField().setText(Target());
+    QMetaObject::invokeMethod(&window->CancelButton(), &QPushButton::click, Qt::QueuedConnection);
+    window->Install();
+    Drain();
+    EXPECT_TRUE(window->Ending());
+    EXPECT_LT(QFileInfo(Target() + "/plenkapp").size(), 3 * 1024 + 77);
+    EXPECT_FALSE(QFileInfo::exists(Target() + "/plenkapp.hlp"));
+    EXPECT_TRUE(programManager->Executed().empty());
+    EXPECT_TRUE(script.asked.empty());
+}
+
+}  // namespace
+}  // namespace plenk::test
