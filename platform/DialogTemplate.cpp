@@ -121,6 +121,8 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& c) {
     case Ctl::BlackFrame: blackFrames_.push_back(r); return nullptr;
     }
     w->setGeometry(r);
+    // A drop-down list's height in the table is that of its open list; closed it is one line.
+    if (c.kind == Ctl::DropList) w->resize(r.width(), w->sizeHint().height());
     if (c.kind == Ctl::GroupBox) w->lower();
     if (c.style & CS_DISABLED) w->setEnabled(false);
     if (c.style & CS_HIDDEN) w->hide();
