@@ -64,7 +64,6 @@ TPuzzleWindow::TPuzzleWindow(const std::string& title)
     menu_ = new Menu(menuBar(), MainMenu(), [this](int id) { Command(id); });
     menu_->InstallAccelerators(this, PlenkAcc());
     ComputeWindowMetrics(Layout);
-    ThePrinter = std::make_unique<Printer>();
     State.PrintStyle = 1;
     State.SolveMode = true;
     State.ConstructMode = false;
@@ -76,6 +75,11 @@ TPuzzleWindow::TPuzzleWindow(const std::string& title)
 
 TPuzzleWindow::~TPuzzleWindow() {
     if (theMainWindow == this) theMainWindow = nullptr;
+}
+
+Printer& TPuzzleWindow::ThePrinter() {
+    if (!printer_) printer_ = std::make_unique<Printer>();
+    return *printer_;
 }
 
 void TPuzzleWindow::SetupWindow() {

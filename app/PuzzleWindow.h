@@ -49,7 +49,6 @@ public:
     bool RightTracking = false;
     std::int16_t NewSize = 0;
     PuzzlePaths Paths;
-    std::unique_ptr<Printer> ThePrinter;  // used by Print and Printer Setup
     TSolvePanel* SolvePanel = nullptr;
     TBylineWindow* BylineWindow = nullptr;
     TClueWindow* ClueWindow = nullptr;
@@ -57,6 +56,9 @@ public:
     TStatusWindow* StatusWindow = nullptr;
 
     const std::string& WindowTitle() const { return title_; }
+    // The printer of Print and Printer Setup, found when first needed: asking the print
+    // system for its printers would otherwise slow every start.
+    Printer& ThePrinter();
     TClientArea& Client() const { return *client_; }
     Menu& Menus() const { return *menu_; }
 
@@ -99,6 +101,7 @@ private:
     TClientArea* client_;
     Menu* menu_;
     ProgramLaunch dictionary_;
+    std::unique_ptr<Printer> printer_;
 };
 
 // The one main window, for the parts that draw into it or own their windows by it.
