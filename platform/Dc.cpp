@@ -137,6 +137,7 @@ HGdiObj Dc::SelectObject(HGdiObj object) {
 
 bool Dc::DeleteObject(HGdiObj object) {
     Log(DcOp::Delete, {object});
+    if (fontCache_ && fontCache_->handle == object) fontCache_.reset();
     if (object < 0) return false;  // stock objects are never deleted
     return Objects().created.erase(object) == 1;
 }
@@ -147,7 +148,12 @@ LogFont Dc::CurrentFont() const { return std::get<LogFont>(Resolve(state_.font))
 
 double Dc::UnitScale() const { return state_.mapMode == MapMode::LoEnglish ? ppi_ / 100.0 : 1.0; }
 
-QFont Dc::CurrentQFont() const { return FontFor(CurrentFont(), UnitScale()); }
+const QFont& Dc::CurrentQFont() const {
+    // Text is drawn square by square with one font: look it up only when it changes.
+    if (!fontCache_ || fontCache_->handle != state_.font || fontCache_->scale != UnitScale())
+        fontCache_ = FontCache{state_.font, UnitScale(), FontFor(CurrentFont(), UnitScale())};
+    return fontCache_->font;
+}
 
 int Dc::DevX(int x) const {
     return state_.mapMode == MapMode::LoEnglish ? static_cast<int>(std::lround(x * UnitScale())) : x;
@@ -238,7 +244,7 @@ void Dc::LineTo(int x, int y) {
 void Dc::TextOut(int x, int y, std::string_view text) {
     Log(DcOp::TextOut, {x, y}, std::string(text));
     if (!painter_ || text.empty()) return;
-    const QFont font = CurrentQFont();
+    const QFont& font = CurrentQFont();
     const QFontMetricsF fm(font);
     const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     const int dx = DevX(x), dy = DevY(y);

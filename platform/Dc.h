@@ -8,6 +8,7 @@
 // corner and an opaque background fills the text's extent.
 #include <QFont>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -96,7 +97,7 @@ private:
     PenDesc CurrentPen() const;
     BrushDesc CurrentBrush() const;
     LogFont CurrentFont() const;
-    QFont CurrentQFont() const;
+    const QFont& CurrentQFont() const;
     double UnitScale() const;  // device pixels per logical unit
     int DevX(int x) const;
     int DevY(int y) const;
@@ -107,6 +108,12 @@ private:
     double ppi_;
     State state_;
     std::vector<State> saved_;
+    struct FontCache {
+        HGdiObj handle;
+        double scale;
+        QFont font;
+    };
+    mutable std::optional<FontCache> fontCache_;
 };
 
 }  // namespace plenk
