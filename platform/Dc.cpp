@@ -163,6 +163,13 @@ int Dc::DevY(int y) const {
     return state_.mapMode == MapMode::LoEnglish ? static_cast<int>(std::lround(-y * UnitScale())) : y;
 }
 
+RectI Dc::DeviceBox(int left, int top, int right, int bottom) const {
+    int x0 = DevX(left), x1 = DevX(right), y0 = DevY(top), y1 = DevY(bottom);
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    return {x0, y0, x1, y1};
+}
+
 int Dc::DevPenWidth(const PenDesc& pen) const {
     return pen.width <= 1 ? 1 : std::max(1, static_cast<int>(std::lround(pen.width * UnitScale())));
 }
@@ -177,9 +184,7 @@ void Dc::Log(DcOp op, std::vector<int> args, std::string text) {
 void Dc::Rectangle(int left, int top, int right, int bottom) {
     Log(DcOp::Rectangle, {left, top, right, bottom});
     if (!painter_) return;
-    int x0 = DevX(left), x1 = DevX(right), y0 = DevY(top), y1 = DevY(bottom);
-    if (x0 > x1) std::swap(x0, x1);
-    if (y0 > y1) std::swap(y0, y1);
+    const auto [x0, y0, x1, y1] = DeviceBox(left, top, right, bottom);
     const PenDesc pen = CurrentPen();
     const BrushDesc brush = CurrentBrush();
     if (pen.style == PenStyle::Null) {
@@ -199,9 +204,7 @@ void Dc::Rectangle(int left, int top, int right, int bottom) {
 void Dc::Ellipse(int left, int top, int right, int bottom) {
     Log(DcOp::Ellipse, {left, top, right, bottom});
     if (!painter_) return;
-    int x0 = DevX(left), x1 = DevX(right), y0 = DevY(top), y1 = DevY(bottom);
-    if (x0 > x1) std::swap(x0, x1);
-    if (y0 > y1) std::swap(y0, y1);
+    const auto [x0, y0, x1, y1] = DeviceBox(left, top, right, bottom);
     const PenDesc pen = CurrentPen();
     const BrushDesc brush = CurrentBrush();
     painter_->save();

@@ -102,6 +102,8 @@ private:
     int DevX(int x) const;
     int DevY(int y) const;
     int DevPenWidth(const PenDesc& pen) const;
+    // A box's device pixels, left and top first whatever the mapping's direction.
+    RectI DeviceBox(int left, int top, int right, int bottom) const;
 
     QPainter* painter_;
     DcRecorder* recorder_;

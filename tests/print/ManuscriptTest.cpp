@@ -41,13 +41,6 @@ Listed ListedNumbers(const std::vector<std::vector<DcCall>>& pages, int clueX = 
     return listed;
 }
 
-std::vector<int> NumbersOf(const PuzzleRecord& p, Dir dir) {
-    std::vector<int> numbers;
-    for (const Entry& e : Entries(p))
-        if (e.Direction == dir) numbers.push_back(e.Number);
-    return numbers;
-}
-
 class ManuscriptTest : public PrintTest {
 protected:
     void SetUp() override {

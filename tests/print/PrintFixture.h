@@ -128,6 +128,14 @@ struct TextAt {
     LogFont font;
 };
 
+// The printed numbers of the entries in one direction, in walk order.
+inline std::vector<int> NumbersOf(const PuzzleRecord& p, Dir dir) {
+    std::vector<int> numbers;
+    for (const Entry& e : Entries(p))
+        if (e.Direction == dir) numbers.push_back(e.Number);
+    return numbers;
+}
+
 inline std::vector<TextAt> TextsOf(const std::vector<DcCall>& calls) {
     std::vector<TextAt> texts;
     for (const DcCall& c : calls)

@@ -45,13 +45,6 @@ Listed ListedNumbers(const std::vector<std::vector<DcCall>>& pages) {
     return listed;
 }
 
-std::vector<int> NumbersOf(const PuzzleRecord& p, Dir dir) {
-    std::vector<int> numbers;
-    for (const Entry& e : Entries(p))
-        if (e.Direction == dir) numbers.push_back(e.Number);
-    return numbers;
-}
-
 class PuzzlePageTest : public PrintTest {
 protected:
     void SetUp() override {
