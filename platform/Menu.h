@@ -31,7 +31,7 @@ class Menu : public QObject {
 public:
     using Handler = std::function<void(int id)>;
 
-    // Fills `bar` from the spec; choosing an item calls `handler` with its id.
+    // Fills `bar` from the table; choosing an item calls `handler` with its id.
     Menu(QMenuBar* bar, const std::vector<MenuItemSpec>& spec, Handler handler);
     void InstallAccelerators(QWidget* window, const std::vector<AcceleratorSpec>& table);
 
