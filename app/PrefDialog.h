@@ -22,7 +22,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void WriteSettings();
+    // Stops at the first write that fails and says whether all went through.
+    bool WriteSettings();
 };
 
 }  // namespace plenk

@@ -6,7 +6,6 @@
 #include <QMimeData>
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -17,6 +16,7 @@
 #include "construct/GridPicture.h"
 #include "model/PuzExport.h"
 #include "model/PuzzleFile.h"
+#include "model/WholeFile.h"
 #include "model/RunState.h"
 #include "platform/Modal.h"
 #include "platform/Profile.h"
@@ -63,10 +63,7 @@ bool MayWrite(TPuzzleWindow& window, const std::string& path, const char* captio
 }
 
 bool WriteFileBytes(const std::string& path, const char* data, std::size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(data, static_cast<std::streamsize>(size));
-    out.close();
-    if (out) return true;
+    if (WriteWholeFile(path, {data, size})) return true;
     ReportError("Cannot write the file.");
     return false;
 }

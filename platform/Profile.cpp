@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <vector>
+
+#include "model/WholeFile.h"
 
 namespace plenk {
 
@@ -25,9 +26,8 @@ bool SameName(const std::string& a, const std::string& b) {
            });
 }
 
-std::vector<std::string> ReadLines(const std::string& path, bool* exists = nullptr) {
-    std::ifstream in(path, std::ios::binary);
-    if (exists) *exists = static_cast<bool>(in);
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::istringstream in(ReadWholeFile(path).value_or(std::string()));
     std::vector<std::string> lines;
     std::string line;
     while (std::getline(in, line)) {
@@ -122,10 +122,9 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
             lines.push_back(entry);
         }
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (const auto& line : lines) out << line << "\n";
-    return static_cast<bool>(out.flush());
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    return WriteWholeFile(path, text);
 }
 
 }  // namespace plenk

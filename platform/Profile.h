@@ -1,7 +1,8 @@
 #pragma once
 // Settings files: a "[Section]" line, then "key=value" lines. Section and key names match
 // without regard to case; a missing file or key gives the caller's default; a write
-// creates the file, the section or the key as needed.
+// creates the file, the section or the key as needed, and replaces the whole file at
+// once, so that a failed write (false) leaves it as it was.
 #include <string>
 
 namespace plenk {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "AppFixture.h"
+#include "FullDisk.h"
 #include "app/PrefDialog.h"
 #include "platform/Profile.h"
 #include "res/CommandIds.h"
@@ -76,6 +77,24 @@ TEST_F(PreferencesTest, TypedEditsAreWrittenEvenWhenRestoredByHand) {
     EXPECT_NE(s.find("UserDic=dict -x"), std::string::npos);
     EXPECT_EQ(s.find("Add1"), std::string::npos);
     EXPECT_NE(s.find("PageLength=58"), std::string::npos);
+}
+
+TEST_F(PreferencesTest, OkOnAFullDiskSaysSoAndKeepsTheFileWhole) {
+    const std::string old = "[PlenkWin]\nName=Ann\nUserDic=/usr/bin/dict --with-a-long-option\n";
+    std::ofstream(SettingsPath) << old;
+    script.Then({IDOK, std::nullopt, [](TemplateDialog& d) {
+        QTest::keyClicks(d.EditItem(TPrefDialog::NameEdit), "e");
+        {
+            test::FullDisk full(16);
+            d.Press(IDOK);
+        }
+        EXPECT_FALSE(d.Ended()) << "the typed values stay for another try";
+    }});
+    window->Command(CM_PREFERENCES);
+    ASSERT_EQ(script.asked.size(), 2u);
+    EXPECT_EQ(script.asked[1].caption, "Plenwick alert !");
+    EXPECT_EQ(script.asked[1].text, "Cannot write the settings file.");
+    EXPECT_EQ(Settings(), old);
 }
 
 TEST_F(PreferencesTest, EnterInTheNameFieldMovesOnInsteadOfClosing) {

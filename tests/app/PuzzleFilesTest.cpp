@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "AppFixture.h"
+#include "FullDisk.h"
 #include "app/PuzzleFiles.h"
 #include "platform/FileDialog.h"
 
@@ -95,6 +96,26 @@ TEST_F(PuzzleFilesTest, CreatingOverAnExistingFileAsksFirst) {
     ASSERT_TRUE(ReadPuzzleFile(paths.DialogPath, onDisk));
     EXPECT_EQ(onDisk.Size, 13);
     EXPECT_EQ(QFileInfo(QString::fromStdString(paths.DialogPath)).size(), 14156);
+}
+
+TEST_F(PuzzleFilesTest, ANewPuzzleOnAFullDiskLeavesNoFileAndTheOldOneWhole) {
+    Puzzle = Record(15, 'K');
+    const std::string old = MakePuzzleFile("old.plz", Record(11, 'O'));
+    for (const std::string& path : {Path("new.plz"), old}) {
+        paths.DialogPath = path;
+        if (path == old) script.ThenId(IDYES);
+        {
+            test::FullDisk full(100);
+            EXPECT_FALSE(CreatePuzzle(paths, 13));
+        }
+        EXPECT_EQ(script.asked.back().text, "Cannot create the puzzle file.");
+        EXPECT_EQ(Puzzle.Sol(1, 1), 'K');
+    }
+    EXPECT_FALSE(FileExists(Path("new.plz")));
+    PuzzleRecord onDisk;
+    ASSERT_TRUE(ReadPuzzleFile(old, onDisk));
+    EXPECT_EQ(onDisk.Sol(1, 1), 'O');
+    EXPECT_EQ(QFileInfo(QString::fromStdString(old)).size(), 14156);
 }
 
 TEST_F(PuzzleFilesTest, SettlingWritesInSolveModeAndAsksInConstructMode) {

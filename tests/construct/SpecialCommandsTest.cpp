@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include <map>
 
 #include "AppFixture.h"
+#include "FullDisk.h"
 #include "construct/GridAnalysis.h"
 #include "construct/SpecialFixture.h"
 #include "model/PuzExport.h"
@@ -253,6 +255,42 @@ TEST_F(SpecialCommandsTest, ExportClipperPutsThePictureAndTheCluesOnTheClipboard
     ExpectTinyGridLook(image, 1.5);
     EXPECT_TRUE(data->hasFormat("image/svg+xml"));
     EXPECT_EQ(data->text().toStdString(), "ACROSS\n1. Pet that purrs\n3. Buzzer\n\nDOWN\n1. Taxi\n2. \n");
+}
+
+// ---- Full disk ----
+
+// Every file a command writes whole, each as a new file and over an old one the user
+// agreed to replace, on a disk too full for it: the command says so, an old file keeps
+// its contents, and no new file, empty or cut short, is left behind.
+TEST_F(SpecialCommandsTest, AFullDiskLeavesEveryFileAsItWas) {
+    const struct { const char* name; void (*command)(TPuzzleWindow&); const char* message; } cases[] = {
+        {"copy.plz", SaveAsCommand, "Cannot create the puzzle file."},
+        {"copy.puz", SaveAsCommand, "Cannot write the file."},
+        {"grid.svg", ExportMetafileCommand, "Cannot write the file."},
+        {"grid.eps", ExportEpsCommand, "Cannot write the file."},
+    };
+    const std::string before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden).join(' ').toStdString();
+    for (const auto& c : cases) {
+        for (const bool replacing : {false, true}) {
+            if (replacing) std::ofstream(Path(c.name), std::ios::binary) << "old contents";
+            script.asked.clear();
+            script.ThenFile(Path(c.name));
+            if (replacing) script.ThenId(IDYES);
+            {
+                test::FullDisk full(5);
+                c.command(*window);
+            }
+            ASSERT_FALSE(script.asked.empty()) << c.name;
+            EXPECT_EQ(script.asked.back().caption, "Plenwick alert !") << c.name;
+            EXPECT_EQ(script.asked.back().text, c.message) << c.name;
+            if (replacing) EXPECT_EQ(ReadText(Path(c.name)), "old contents") << c.name;
+            else EXPECT_FALSE(FileExists(Path(c.name))) << c.name;
+            ExpectCurrentPuzzle(puzzlePath);
+            std::remove(Path(c.name).c_str());
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden).join(' ').toStdString(), before)
+        << "no temporary file is left";
 }
 
 // ---- Find Dupe and Analyze ----
