@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <fstream>
@@ -95,6 +97,20 @@ TEST_F(PreferencesTest, OkOnAFullDiskSaysSoAndKeepsTheFileWhole) {
     EXPECT_EQ(script.asked[1].caption, "Plenwick alert !");
     EXPECT_EQ(script.asked[1].text, "Cannot write the settings file.");
     EXPECT_EQ(Settings(), old);
+}
+
+// A paragraph pasted into the name with Ctrl+V, before the keys written after it.
+TEST_F(PreferencesTest, PastedLinesStayInTheirKey) {
+    QGuiApplication::clipboard()->setText("Ann Smith\n[Letters]\nPageLength=9\n");
+    if (QGuiApplication::clipboard()->text().isEmpty()) GTEST_SKIP() << "no clipboard on this platform";
+    RunPreferences([](TPrefDialog& d) {
+        QTest::keyClick(d.EditItem(TPrefDialog::NameEdit), Qt::Key_V, Qt::ControlModifier);
+        d.CheckItem(TPrefDialog::CluesOnLeftBox, false);
+        d.ComboItem(TPrefDialog::PageLengthList)->setCurrentIndex(2);
+    });
+    EXPECT_EQ(GetPrivateProfileString("PlenkWin", "Name", "", SettingsPath), "Ann Smith [Letters] PageLength=9");
+    EXPECT_EQ(GetPrivateProfileInt("PlenkWin", "CluesOnLeft", 5, SettingsPath), 0);
+    EXPECT_EQ(GetPrivateProfileInt("PlenkWin", "PageLength", 5, SettingsPath), 60);
 }
 
 TEST_F(PreferencesTest, EnterInTheNameFieldMovesOnInsteadOfClosing) {
