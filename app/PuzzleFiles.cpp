@@ -1,13 +1,13 @@
 #include "app/PuzzleFiles.h"
 
-#include <QDir>
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <sstream>
 
 #include "app/Services.h"
 #include "model/PuzzleFile.h"
 #include "model/RunState.h"
+#include "model/WholeFile.h"
 #include "platform/Modal.h"
 #include "res/Dialogs.h"
 
@@ -115,20 +115,14 @@ void RetirePuzzle(PuzzlePaths& paths) {
     if (WritePuzzle()) State.Changed = false;
 }
 
-std::string FindFileNoCase(const std::string& directory, const std::string& name) {
-    const QDir dir(QString::fromStdString(directory.empty() ? "." : directory));
-    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden))
-        if (EqualNoCase(entry.toStdString(), name)) return dir.filePath(entry).toStdString();
-    return dir.filePath(QString::fromStdString(name)).toStdString();
-}
-
 std::optional<std::string> LookUpByline(const std::string& puzzlePath) {
     const auto slash = puzzlePath.find_last_of("/\\");
     const std::string directory = slash == std::string::npos ? "" : puzzlePath.substr(0, slash + 1);
     const std::string file = slash == std::string::npos ? puzzlePath : puzzlePath.substr(slash + 1);
     const std::string name = file.substr(0, file.rfind('.'));
-    std::ifstream in(FindFileNoCase(directory, BylinesFileName), std::ios::binary);
-    if (!in) return std::nullopt;
+    const auto bylines = ReadWholeFile(FindFileNoCase(directory, BylinesFileName));
+    if (!bylines) return std::nullopt;
+    std::istringstream in(*bylines);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -1,10 +1,11 @@
 #include "print/PuzzlePage.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "app/PuzzleFiles.h"
 #include "app/Services.h"
 #include "grid/Layout.h"
+#include "model/WholeFile.h"
 #include "platform/Profile.h"
 
 namespace plenk {
@@ -41,7 +42,7 @@ int ReadPageLength() {
 // The author from the bylines file in the current folder, "a Plenwick puzzle" without one.
 std::string BylineFromFile(const std::string& jobTitle) {
     const std::string key = jobTitle.substr(0, jobTitle.size() >= 4 ? jobTitle.size() - 4 : 0);
-    std::ifstream in(FindFileNoCase("", BylinesFileName), std::ios::binary);
+    std::istringstream in(ReadWholeFile(FindFileNoCase("", BylinesFileName)).value_or(std::string()));
     std::string line;
     while (in && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

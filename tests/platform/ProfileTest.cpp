@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "Fifo.h"
 #include "platform/Delay.h"
 #include "platform/Profile.h"
 
@@ -76,6 +78,15 @@ TEST_F(ProfileTest, AValueStaysOnItsLine) {
     EXPECT_EQ(Read(), "[Plenkwin]\nName=Ann Smith [Other] X=2\nCluesOnLeft=0\n");
     EXPECT_EQ(GetPrivateProfileInt("PlenkWin", "CluesOnLeft", 5, Path()), 0);
     EXPECT_EQ(GetPrivateProfileString("Other", "X", "none", Path()), "none");
+}
+
+TEST_F(ProfileTest, AFifoInPlaceOfTheFileIsNeitherReadNorReplaced) {
+    ASSERT_TRUE(test::MakeFifo(Path()));
+    const auto read = [&] { EXPECT_EQ(GetPrivateProfileString("PlenkWin", "Name", "Your Name", Path()), "Your Name"); };
+    const auto write = [&] { EXPECT_FALSE(WritePrivateProfileString("PlenkWin", "Name", "Ann", Path())); };
+    EXPECT_TRUE(test::ReturnsWithoutWaiting(Path(), read));
+    EXPECT_TRUE(test::ReturnsWithoutWaiting(Path(), write));
+    EXPECT_TRUE(std::filesystem::is_fifo(Path()));
 }
 
 TEST(Delay, WaitsAtLeastTheTimeAndSaysTrue) {
