@@ -19,6 +19,7 @@
 #include "platform/Modal.h"
 #include "platform/Printer.h"
 #include "platform/Profile.h"
+#include "platform/TextEncoding.h"
 #include "print/PrintCommand.h"
 #include "res/CommandIds.h"
 #include "res/Dialogs.h"
@@ -187,7 +188,7 @@ void TPuzzleWindow::Revert() {
 }
 
 void TPuzzleWindow::Dictionary() {
-    const std::string command = GetPrivateProfileString(SettingsSection, "UserDic", "", SettingsPath).substr(0, 79);
+    const std::string command = Utf8Head(GetPrivateProfileString(SettingsSection, "UserDic", "", SettingsPath), 79);
     if (command.empty()) {
         ReportError("Dictionary not configured.");
         return;

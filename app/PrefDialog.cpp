@@ -7,6 +7,7 @@
 #include "app/Services.h"
 #include "platform/Modal.h"
 #include "platform/Profile.h"
+#include "platform/TextEncoding.h"
 #include "res/Dialogs.h"
 
 namespace plenk {
@@ -16,7 +17,7 @@ namespace {
 const char* const PageLengths[] = {"62", "61", "60", "59", "58", "57", "56"};
 
 // The readers' name of the section; the writer below uses its own spelling.
-std::string Read(const char* key) { return GetPrivateProfileString(SettingsSection, key, "", SettingsPath).substr(0, 80); }
+std::string Read(const char* key) { return Utf8Head(GetPrivateProfileString(SettingsSection, key, "", SettingsPath), 80); }
 
 bool Write(const char* key, const std::string& value) {
     return WritePrivateProfileString("Plenkwin", key, value, SettingsPath);

@@ -9,6 +9,7 @@
 #include "model/RunState.h"
 #include "model/WholeFile.h"
 #include "platform/Modal.h"
+#include "platform/TextEncoding.h"
 #include "res/Dialogs.h"
 
 namespace plenk {
@@ -21,12 +22,6 @@ bool ContainsNoCase(const std::string& text, const std::string& part) {
         return s;
     };
     return lower(text).find(lower(part)) != std::string::npos;
-}
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::toupper(x) == std::toupper(y);
-           });
 }
 
 }  // namespace
@@ -119,17 +114,18 @@ std::optional<std::string> LookUpByline(const std::string& puzzlePath) {
     const auto slash = puzzlePath.find_last_of("/\\");
     const std::string directory = slash == std::string::npos ? "" : puzzlePath.substr(0, slash + 1);
     const std::string file = slash == std::string::npos ? puzzlePath : puzzlePath.substr(slash + 1);
-    const std::string name = file.substr(0, file.rfind('.'));
+    const QString name = QString::fromStdString(file.substr(0, file.rfind('.')));
     const auto bylines = ReadWholeFile(FindFileNoCase(directory, BylinesFileName));
     if (!bylines) return std::nullopt;
     std::istringstream in(*bylines);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        line = line.substr(0, 79);  // only the first 79 characters of a line count
-        if (line.size() < name.size() || !EqualNoCase(line.substr(0, name.size()), name)) continue;
-        const std::string author = line.size() > name.size() + 1 ? line.substr(name.size() + 1) : "";
-        return "by " + author.substr(0, 22);
+    std::string bytes;
+    while (std::getline(in, bytes)) {
+        if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+        // The file is Windows ANSI, the name UTF-8 as file names are; only the first 79
+        // characters of a line count.
+        const QString line = FromAnsi(std::string_view(bytes).substr(0, 79));
+        if (line.size() < name.size() || line.left(name.size()).compare(name, Qt::CaseInsensitive) != 0) continue;
+        return "by " + line.mid(name.size() + 1, 22).toStdString();
     }
     return std::nullopt;
 }

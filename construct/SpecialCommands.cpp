@@ -20,6 +20,7 @@
 #include "model/RunState.h"
 #include "platform/Modal.h"
 #include "platform/Profile.h"
+#include "platform/TextEncoding.h"
 #include "res/Dialogs.h"
 #include "res/SpecialDialogs.h"
 
@@ -95,7 +96,8 @@ void SaveAsPuz(TPuzzleWindow& window, const std::string& path) {
         return;
     }
     if (!MayWrite(window, path, "File already exists")) return;
-    const std::string author = GetPrivateProfileString(SettingsSection, "Name", "", SettingsPath);
+    const std::string name = GetPrivateProfileString(SettingsSection, "Name", "", SettingsPath);
+    const std::string author = ToAnsi(QString::fromStdString(name));
     const PuzBytes bytes = WritePuz(PuzFromRecord(Puzzle, PuzTitle(path), author));
     WriteFileBytes(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
@@ -132,8 +134,7 @@ std::string ClueListText(const PuzzleRecord& p) {
 
 std::string PuzTitle(const std::string& path) {
     const std::string name = FileNamePart(path);
-    const QString title = QString::fromStdString(name.substr(0, ExtensionDot(name)));
-    return title.toLatin1().toStdString();  // the format's strings are ISO-8859-1
+    return ToAnsi(QString::fromStdString(name.substr(0, ExtensionDot(name))));
 }
 
 void SaveAsCommand(TPuzzleWindow& window) {
@@ -173,7 +174,7 @@ void ExportClipperCommand(TPuzzleWindow& window) {
     data->setImageData(GridPictureImage(Puzzle, ClipboardPixelsPerInch));
     data->setData(QStringLiteral("image/svg+xml"), GridPictureSvg(Puzzle, PictureTitle(window)));
     const std::string clues = ClueListText(Puzzle);
-    data->setText(QString::fromLatin1(clues.data(), static_cast<qsizetype>(clues.size())));
+    data->setText(FromAnsi(clues));
     QApplication::clipboard()->setMimeData(data);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Services.h"
 #include "platform/Profile.h"
+#include "platform/TextEncoding.h"
 
 namespace plenk {
 
@@ -23,7 +24,7 @@ constexpr FontSpec NumberFont{"Helv", 13, 0, 400, VARIABLE_PITCH | FF_SWISS};
 constexpr FontSpec LetterFont{"Helv", 20, 0, 400, VARIABLE_PITCH | FF_SWISS};
 
 std::string Setting(const char* key, const char* fallback) {
-    return GetPrivateProfileString(SettingsSection, key, fallback, SettingsPath).substr(0, 60);
+    return Utf8Head(GetPrivateProfileString(SettingsSection, key, fallback, SettingsPath), 60);
 }
 
 int ReadLowestLine() {

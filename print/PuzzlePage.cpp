@@ -7,6 +7,7 @@
 #include "grid/Layout.h"
 #include "model/WholeFile.h"
 #include "platform/Profile.h"
+#include "platform/TextEncoding.h"
 
 namespace plenk {
 
@@ -46,7 +47,7 @@ std::string BylineFromFile(const std::string& jobTitle) {
     std::string line;
     while (in && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        line = line.substr(0, 60);
+        line = AnsiToUtf8(line.substr(0, 60));  // names and the page are UTF-8
         if (line.compare(0, key.size(), key) != 0) continue;
         return "by " + (line.size() > key.size() + 1 ? line.substr(key.size() + 1) : std::string());
     }
@@ -57,8 +58,8 @@ std::string Byline(const PageContext& context) {
     const std::string byline =
         context.state.SolveMode
             ? BylineFromFile(context.jobTitle)
-            : "by " + GetPrivateProfileString(SettingsSection, "Name", "Your Name", SettingsPath).substr(0, 60);
-    return byline.substr(0, LongestByline);
+            : "by " + Utf8Head(GetPrivateProfileString(SettingsSection, "Name", "Your Name", SettingsPath), 60);
+    return Utf8Head(byline, LongestByline);
 }
 
 enum class ListEnd { Done, OutOfColumns };

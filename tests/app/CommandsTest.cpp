@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QThread>
 #include <fstream>
 
 #include "AppFixture.h"
+#include "TypeText.h"
 #include "construct/ConstructPanel.h"
 #include "construct/StatusWindow.h"
 #include "grid/BylineWindow.h"
 #include "grid/ClueWindow.h"
 #include "grid/Layout.h"
 #include "grid/SolvePanel.h"
+#include "platform/FileDialog.h"
 #include "platform/HelpWindow.h"
 #include "platform/Menu.h"
 #include "platform/Profile.h"
@@ -89,6 +93,27 @@ TEST_F(CommandsTest, TheBylineWindowShowsTheAuthorFromTheBylinesFile) {
     ASSERT_NE(window->BylineWindow, nullptr);
     EXPECT_TRUE(window->BylineWindow->isVisibleTo(window.get()));
     EXPECT_EQ(window->BylineWindow->Title(), "by Jo Writer");
+}
+
+// A name typed with letters beyond ASCII finds its file; the caption shows the path as
+// it is, and the bylines file, written in Windows ANSI, names the author.
+TEST_F(CommandsTest, ANonAsciiNameTypedInTheDialogOpensThePuzzle) {
+    const std::string path = Puzzle11("caf\u00E9.plz", 'K');
+    std::ofstream(Path("plenk.bys"), std::ios::binary) << "CAF\xC9 J. M\xFCller\r\n";
+    QDir::setCurrent(dir.path());
+    script.Then({IDOK, std::nullopt, [](TemplateDialog& d) {
+                     QLineEdit* name = d.EditItem(FileDialog::NameField);
+                     name->selectAll();
+                     test::TypeText(name, QString::fromUtf8("caf\u00E9"));
+                     d.Press(IDOK);
+                 }});
+    window->Command(CM_SOLVE);
+    ASSERT_EQ(script.asked.size(), 1u) << script.asked.back().text;
+    EXPECT_EQ(State.PuzzleFile, path);
+    EXPECT_EQ(Puzzle.Sol(1, 1), 'K');
+    EXPECT_EQ(window->windowTitle(), QString::fromStdString("Plenwick Demo - " + path));
+    ASSERT_NE(window->BylineWindow, nullptr);
+    EXPECT_EQ(window->BylineWindow->Title(), "by J. M\u00FCller");
 }
 
 TEST_F(CommandsTest, CancellingTheFileDialogAfterSettlingKeepsTheOldPuzzle) {

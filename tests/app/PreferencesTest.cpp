@@ -10,6 +10,7 @@
 
 #include "AppFixture.h"
 #include "FullDisk.h"
+#include "TypeText.h"
 #include "app/PrefDialog.h"
 #include "platform/Profile.h"
 #include "res/CommandIds.h"
@@ -97,6 +98,15 @@ TEST_F(PreferencesTest, OkOnAFullDiskSaysSoAndKeepsTheFileWhole) {
     EXPECT_EQ(script.asked[1].caption, "Plenwick alert !");
     EXPECT_EQ(script.asked[1].text, "Cannot write the settings file.");
     EXPECT_EQ(Settings(), old);
+}
+
+// The settings file is UTF-8, like the rest of the system's text files: a name typed
+// beyond ASCII is written so, and shown again the next time as it was typed.
+TEST_F(PreferencesTest, ANameBeyondAsciiIsKeptAsTyped) {
+    const QString typed = QString::fromUtf8("Zo\u00EB \u0416\u0443\u043A \u2116 5");
+    RunPreferences([&](TPrefDialog& d) { test::TypeText(d.EditItem(TPrefDialog::NameEdit), typed); });
+    EXPECT_NE(Settings().find("Name=" + typed.toStdString() + "\n"), std::string::npos) << Settings();
+    RunPreferences([&](TPrefDialog& d) { EXPECT_EQ(d.EditItem(TPrefDialog::NameEdit)->text(), typed); });
 }
 
 // A paragraph pasted into the name with Ctrl+V, before the keys written after it.

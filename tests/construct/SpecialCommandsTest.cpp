@@ -257,6 +257,27 @@ TEST_F(SpecialCommandsTest, ExportClipperPutsThePictureAndTheCluesOnTheClipboard
     EXPECT_EQ(data->text().toStdString(), "ACROSS\n1. Pet that purrs\n3. Buzzer\n\nDOWN\n1. Taxi\n2. \n");
 }
 
+// The clues are Windows ANSI, and so are a .puz file's strings: the title made from a UTF-8
+// file name and the author from the settings are converted, the clues go as they are; the
+// clipboard gets the characters the clue's bytes stand for.
+TEST_F(SpecialCommandsTest, PuzFilesAndTheClipboardCarryTheCluesCharacters) {
+    WritePrivateProfileString(SettingsSection, "Name", "Zo\u00EB Br\u00FBl\u00E9", SettingsPath);
+    Puzzle.Clue(1).Assign("\x93Pet\x94 \x96 it purrs");
+    script.ThenFile(Path("caf\u00E9.puz"));
+    SaveAsCommand(*window);
+    const std::string bytes = ReadText(Path("caf\u00E9.puz"));
+    const auto puz = ReadPuz({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    ASSERT_TRUE(puz.has_value());
+    EXPECT_EQ(puz->Title, "CAF\xC9");
+    EXPECT_EQ(puz->Author, "Zo\xEB Br\xFBl\xE9");
+    EXPECT_EQ(puz->Clues.at(0), "\x93Pet\x94 \x96 it purrs");
+
+    ExportClipperCommand(*window);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text().section('\n', 1, 1).toStdString(), "1. \u201CPet\u201D \u2013 it purrs");
+}
+
 // ---- Full disk ----
 
 // Every file a command writes whole, each as a new file and over an old one the user
