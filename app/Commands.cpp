@@ -14,6 +14,7 @@
 #include "grid/SolvePanel.h"
 #include "model/RunState.h"
 #include "platform/Delay.h"
+#include "platform/FindFile.h"
 #include "platform/HelpWindow.h"
 #include "platform/Menu.h"
 #include "platform/Modal.h"
@@ -53,7 +54,9 @@ void TPuzzleWindow::Command(int id) {
     case CM_EXPORT_EPS: ExportEpsCommand(*this); break;
     case CM_EXPORT_CLIPPER: ExportClipperCommand(*this); break;
     case CM_ANALYZE: AnalyzeCommand(*this); break;
-    case CM_HELP_CONTENTS: WinHelp(this, HelpFilePath(), HelpCommand::Context, 30); break;
+    case CM_HELP_CONTENTS:
+        if (!WinHelp(this, HelpFilePath(), HelpCommand::Context, 30)) ReportError("Cannot open the help file.");
+        break;
     case CM_ABOUT: {
         TemplateDialog dialog(this, AboutDlg());
         ExecDialog(dialog);
@@ -64,7 +67,7 @@ void TPuzzleWindow::Command(int id) {
 }
 
 std::string TPuzzleWindow::HelpFilePath() const {
-    return QCoreApplication::applicationDirPath().toStdString() + "/plenkapp.hlp";
+    return FindFileNoCase(QCoreApplication::applicationDirPath().toStdString(), "plenkapp.hlp");
 }
 
 void TPuzzleWindow::CloseSolveWindows() {

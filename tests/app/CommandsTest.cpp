@@ -194,6 +194,45 @@ TEST_F(CommandsTest, DictionaryNeedsASettingAndNeverStartsASecondCopy) {
     EXPECT_EQ(script.asked.size(), 1u) << "starting shows nothing";
 }
 
+// Puzzles from old disks are upper case: a name typed in any case opens that file, and a
+// new puzzle of the name asks before replacing it instead of making a second one.
+TEST_F(CommandsTest, ATypedNameFindsItsFileWhateverItsCase) {
+    const std::string upper = Puzzle11("OLDPUZ.PLZ", 'O');
+    QDir::setCurrent(dir.path());
+    const auto typed = [](const char* name) {
+        return Answer{IDOK, std::nullopt, [name](TemplateDialog& d) {
+                          QLineEdit* field = d.EditItem(FileDialog::NameField);
+                          field->selectAll();
+                          test::TypeText(field, name);
+                          d.Press(IDOK);
+                      }};
+    };
+    script.Then(typed("oldpuz"));
+    window->Command(CM_SOLVE);
+    EXPECT_EQ(State.PuzzleFile, upper);
+    EXPECT_EQ(Puzzle.Sol(1, 1), 'O');
+    script.Then(typed("OldPuz.plz")).ThenId(IDNO);
+    window->Command(CM_NEW_11 + 1);  // 13 x 13
+    EXPECT_EQ(script.asked.back().text, "Do you want to overwrite?");
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.plz"}, QDir::Files), QStringList{"OLDPUZ.PLZ"});
+}
+
+TEST_F(CommandsTest, TheHelpFileIsFoundWhateverItsCaseAndAMissingOneIsReported) {
+    const std::string upper = QCoreApplication::applicationDirPath().toStdString() + "/PLENKAPP.HLP";
+    window->Command(CM_HELP_CONTENTS);
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].caption, "Plenwick alert !");
+    EXPECT_EQ(script.asked[0].text, "Cannot open the help file.");
+    EXPECT_FALSE(HelpWindowVisible());
+    std::ofstream(upper) << "<h1><a name=\"context-30\"></a>Contents</h1>";
+    window->Command(CM_HELP_CONTENTS);
+    EXPECT_TRUE(HelpWindowVisible());
+    EXPECT_EQ(HelpWindowTopic(), upper + "#context-30");
+    WinHelp(nullptr, "", HelpCommand::Quit, 0);
+    QFile::remove(QString::fromStdString(upper));
+    EXPECT_EQ(script.asked.size(), 1u);
+}
+
 TEST_F(CommandsTest, HelpOpensTheContentsAndAboutItsDialog) {
     std::ofstream(window->HelpFilePath()) << "<h1><a name=\"context-30\"></a>Contents</h1>";
     window->Command(CM_HELP_CONTENTS);

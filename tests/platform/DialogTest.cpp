@@ -123,6 +123,26 @@ TEST_F(FileDialogTest, TheChosenPathKeepsItsCaseAndAnyExtension) {
     EXPECT_EQ(again.ChosenPath(), QDir(dir.path()).absoluteFilePath("B.PLZ").toStdString());
 }
 
+// A typed name finds its file whatever its case; the default extension comes only to a
+// name without one, in any case.
+TEST_F(FileDialogTest, ATypedNameFindsItsFileWhateverItsCase) {
+    const struct { const char* typed; const char* chosen; } cases[] = {
+        {"b", "B.PLZ"}, {"b.plz", "B.PLZ"}, {"A.Plz", "a.plz"}, {"NOTES.TXT", "notes.txt"},
+        {"sub/C", "sub/c.plz"}, {"new", "new.plz"}, {"report.Txt", "report.Txt"},
+    };
+    for (const auto& c : cases) {
+        FileDialog dialog(nullptr, OpenTemplate(), "Solve puzzle", "*.PLZ");
+        dialog.SetupWindow();
+        QLineEdit* name = dialog.EditItem(100);
+        name->selectAll();
+        test::TypeText(name, c.typed);
+        dialog.Press(IDOK);
+        ASSERT_TRUE(dialog.Ended()) << c.typed;
+        EXPECT_EQ(dialog.ChosenPath(), QDir(dir.path()).absoluteFilePath(c.chosen).toStdString()) << c.typed;
+        QDir::setCurrent(dir.path());
+    }
+}
+
 // Folders and files named beyond ASCII are UTF-8 on disk and are shown, typed and
 // chosen as they are.
 TEST_F(FileDialogTest, NonAsciiFoldersAndNamesAreShownTypedAndChosenAsTheyAre) {
