@@ -96,7 +96,8 @@ void SaveAsPuz(TPuzzleWindow& window, const std::string& path) {
         return;
     }
     if (!MayWrite(window, path, "File already exists")) return;
-    const std::string name = GetPrivateProfileString(SettingsSection, "Name", "", SettingsPath);
+    // The name the printouts give the puzzle, placeholder included.
+    const std::string name = GetPrivateProfileString(SettingsSection, "Name", "Your Name", SettingsPath);
     const std::string author = ToAnsi(QString::fromStdString(name));
     const PuzBytes bytes = WritePuz(PuzFromRecord(Puzzle, PuzTitle(path), author));
     WriteFileBytes(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
@@ -118,6 +119,19 @@ TEST_F(SpecialCommandsTest, SaveAsPuzExportsAndLeavesTheCurrentPuzzle) {
     EXPECT_EQ(puz->Clues, (std::vector<std::string>{"Pet that purrs", "Taxi", "", "Buzzer"}));
     ExpectCurrentPuzzle(puzzlePath);
     EXPECT_TRUE(State.Changed);  // the puzzle itself is still unsaved
+}
+
+// With the settings of a fresh installation the .puz file names the author the
+// printouts name: the placeholder that shows the user where their name goes.
+TEST_F(SpecialCommandsTest, APuzFromAFreshInstallationHasAnAuthor) {
+    QFile::remove(QString::fromStdString(SettingsPath));
+    ASSERT_TRUE(QFile::copy(PLENK_SHIPPED_SETTINGS, QString::fromStdString(SettingsPath)));
+    script.ThenFile(Path("tiny.puz"));
+    SaveAsCommand(*window);
+    const std::string bytes = ReadText(Path("tiny.puz"));
+    const auto puz = ReadPuz({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    ASSERT_TRUE(puz.has_value());
+    EXPECT_EQ(puz->Author, "Your Name");
 }
 
 TEST_F(SpecialCommandsTest, SaveAsAsksBeforeReplacingAFile) {

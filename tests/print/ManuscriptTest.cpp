@@ -2,6 +2,7 @@
 // breaks and the grid on the last page.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <algorithm>
 #include <cctype>
 
@@ -83,6 +84,16 @@ TEST_F(ManuscriptTest, PageOneHasTheHeadingAndTheAddressBlockAboveTheAcrossList)
 }
 
 TEST_F(ManuscriptTest, WithoutSettingsTheAddressBlockSaysSo) {
+    const auto texts = TextsOf(PrintJob()[0]);
+    EXPECT_EQ(FindText(texts, "Your Name").y, -72);
+    EXPECT_EQ(texts[3].text, "Address");
+    EXPECT_EQ(texts[4].text, "Address");
+}
+
+// A fresh installation: the settings file as shipped leaves the name and the address to
+// the user, so the page shows where they go, not blank lines.
+TEST_F(ManuscriptTest, AFreshInstallationShowsWhereTheNameAndAddressGo) {
+    ASSERT_TRUE(QFile::copy(PLENK_SHIPPED_SETTINGS, QString::fromStdString(SettingsPath)));
     const auto texts = TextsOf(PrintJob()[0]);
     EXPECT_EQ(FindText(texts, "Your Name").y, -72);
     EXPECT_EQ(texts[3].text, "Address");
