@@ -96,6 +96,19 @@ private:
     std::size_t at_;
 };
 
+// The format ends its strings with a NUL, and solvers show other control characters as
+// they can: a string carries a blank in place of each byte that stands for one (a NUL or
+// another control byte in a damaged clue, the five bytes Windows ANSI leaves out).
+std::string PuzText(std::string text) {
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool control = byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
+                             byte == 0x90 || byte == 0x9D;
+        if (control) c = ' ';
+    }
+    return text;
+}
+
 }  // namespace
 
 std::uint16_t PuzChecksum(std::span<const std::uint8_t> region, std::uint16_t seed) {
@@ -131,9 +144,9 @@ PuzPuzzle PuzFromRecord(const PuzzleRecord& p, const std::string& title, const s
             puz.Board += black ? PuzBlack : PuzEmpty;
         }
     }
-    puz.Title = title;
-    puz.Author = author;
-    for (const Entry& e : Entries(p)) puz.Clues.push_back(ClueOfEntry(p, e));
+    puz.Title = PuzText(title);
+    puz.Author = PuzText(author);
+    for (const Entry& e : Entries(p)) puz.Clues.push_back(PuzText(ClueOfEntry(p, e)));
     return puz;
 }
 

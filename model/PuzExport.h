@@ -38,7 +38,8 @@ bool IsReadyForPuz(const PuzzleRecord& p);
 // The clue an entry carries: the slot its first square refers to; empty without one.
 std::string ClueOfEntry(const PuzzleRecord& p, const Entry& e);
 // The grid as a solver receives it: a blank board, the clues in walk order (which is
-// number order, across first). Title and author are Windows ANSI text.
+// number order, across first). Title and author are Windows ANSI text. Control
+// characters in any of them become blanks.
 PuzPuzzle PuzFromRecord(const PuzzleRecord& p, const std::string& title, const std::string& author);
 
 PuzBytes WritePuz(const PuzPuzzle& puzzle);

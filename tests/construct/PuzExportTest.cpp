@@ -11,6 +11,7 @@ namespace {
 
 using test::GridFromText;
 using test::TinyPuzzle;
+using namespace std::string_literals;
 
 void Put(PuzBytes& out, std::initializer_list<int> bytes) {
     for (int b : bytes) out.push_back(static_cast<std::uint8_t>(b));
@@ -62,6 +63,20 @@ TEST(PuzExport, ReadsBackWhatItWrote) {
     EXPECT_EQ(back->Solution, "CATA.OBEE");
     EXPECT_EQ(back->Clues, (std::vector<std::string>{"Pet that purrs", "Taxi", "", "Buzzer"}));
     EXPECT_EQ(ReadPuz(ReferenceFile()), puz);
+}
+
+// A damaged file's clue may hold a NUL or other control bytes: each goes as a blank, so
+// that every later clue stays in its place and the checksums hold.
+TEST(PuzExport, ControlBytesGoAsBlanks) {
+    PuzzleRecord p = TinyPuzzle();
+    p.Clue(1).Assign("Pet\0that\tpurrs\r\n\x1F\x7F\x81\x92s"s);
+    const PuzPuzzle puz = PuzFromRecord(p, "TI\nNY", "A.\0Setter"s);
+    EXPECT_EQ(puz.Clues.at(0), "Pet that purrs     \x92s");
+    EXPECT_EQ(puz.Title, "TI NY");
+    EXPECT_EQ(puz.Author, "A. Setter");
+    const auto back = ReadPuz(WritePuz(puz));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->Clues, (std::vector<std::string>{"Pet that purrs     \x92s", "Taxi", "", "Buzzer"}));
 }
 
 TEST(PuzExport, CluesFollowTheNumbersAcrossBeforeDown) {

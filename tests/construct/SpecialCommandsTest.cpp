@@ -134,6 +134,18 @@ TEST_F(SpecialCommandsTest, APuzFromAFreshInstallationHasAnAuthor) {
     EXPECT_EQ(puz->Author, "Your Name");
 }
 
+// A clue with a NUL in it, as a damaged file may hold: the solver's copy still reads with
+// every clue in its place.
+TEST_F(SpecialCommandsTest, SaveAsPuzCarriesADamagedClueAsBlanks) {
+    Puzzle.Clue(1).Assign(std::string("Pet\0that\x01purrs", 14));
+    script.ThenFile(Path("tiny.puz"));
+    SaveAsCommand(*window);
+    const std::string bytes = ReadText(Path("tiny.puz"));
+    const auto puz = ReadPuz({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    ASSERT_TRUE(puz.has_value()) << "the checksums hold";
+    EXPECT_EQ(puz->Clues, (std::vector<std::string>{"Pet that purrs", "Taxi", "", "Buzzer"}));
+}
+
 TEST_F(SpecialCommandsTest, SaveAsAsksBeforeReplacingAFile) {
     const struct { const char* name; const char* caption; int answer; bool replaced; } cases[] = {
         {"old.plz", "Puzzle already exists", IDNO, false},
