@@ -23,7 +23,6 @@ bool WriteAll(int fd, const RecordBytes& bytes) {
     return true;
 }
 
-
 }  // namespace
 
 bool ReadPuzzleFile(const std::string& path, PuzzleRecord& record) {

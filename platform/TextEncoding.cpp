@@ -20,6 +20,8 @@ constexpr std::array<char16_t, 32> HighControls = {
 
 constexpr char Unknown = '?';
 
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
 char16_t CharOf(unsigned char byte) {
     return byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : char16_t(byte);
 }
@@ -69,9 +71,13 @@ std::string Utf8Head(std::string_view text, std::size_t characters) {
     std::size_t end = 0;
     for (std::size_t counted = 0; end < text.size() && counted < characters; ++counted) {
         ++end;  // past the lead byte, then past its continuation bytes
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        while (end < text.size() && IsContinuation(text[end])) ++end;
     }
     return std::string(text.substr(0, end));
+}
+
+std::size_t Utf8Length(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuation(c); }));
 }
 
 }  // namespace plenk

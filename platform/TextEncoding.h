@@ -18,5 +18,7 @@ std::string AnsiToUtf8(std::string_view bytes);
 
 // The first `characters` characters of UTF-8 text, never cutting one in two.
 std::string Utf8Head(std::string_view text, std::size_t characters);
+// The number of characters in UTF-8 text.
+std::size_t Utf8Length(std::string_view text);
 
 }  // namespace plenk

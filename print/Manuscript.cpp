@@ -48,9 +48,11 @@ Columns ReadColumns() {
 
 // A clue too long for one line, broken at the last blank among its first 41 characters;
 // the blank goes. One without such a blank breaks after its 40th character.
+// Characters are counted, not the bytes of their UTF-8.
 std::pair<std::string, std::string> SplitClue(const std::string& clue) {
-    const std::size_t blank = clue.find_last_of(' ', LongestLine);
-    if (blank == std::string::npos) return {clue.substr(0, LongestLine), clue.substr(LongestLine)};
+    const std::string head = Utf8Head(clue, LongestLine);
+    const std::size_t blank = clue.find_last_of(' ', head.size());
+    if (blank == std::string::npos) return {head, clue.substr(head.size())};
     return {clue.substr(0, blank), clue.substr(blank + 1)};
 }
 
@@ -133,7 +135,7 @@ private:
         dc_.TextOut(columns_.clueX, y_, RightAligned(number, 3));
         const int textX = columns_.clueX + ClueTextIndent;
         int answerY = y_;
-        if (clue.size() <= LongestLine) {
+        if (Utf8Length(clue) <= LongestLine) {
             dc_.TextOut(textX, y_, clue);
             y_ -= DoubleStep;
         } else {

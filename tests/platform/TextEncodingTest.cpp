@@ -43,6 +43,7 @@ TEST(TextEncoding, AHeadOfUtf8TextNeverCutsACharacter) {
         {"abc", 10, "abc"}, {"\U0001F600x", 1, "\U0001F600"}, {"abc", 0, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(Utf8Head(c.text, c.characters), c.head) << c.text;
+    EXPECT_EQ(Utf8Length("Zo\u00EB \u0416\U0001F600"), 6u);
 }
 
 }  // namespace

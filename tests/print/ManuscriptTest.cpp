@@ -180,6 +180,21 @@ TEST_F(ManuscriptTest, ABlankRightAfterTheFortiethCharacterMakesAFullFirstLine) 
     EXPECT_EQ(FindText(texts, "tail").y, -216);
 }
 
+// A clue is counted in characters: forty with curly quotes still fit one line, and a
+// run of accented letters without a blank breaks after its fortieth letter, whole.
+TEST_F(ManuscriptTest, CluesBeyondAsciiAreCountedInCharacters) {
+    Puzzle = GridFromText({"AB#", "CD#", "###"});  // 1 and 3 across, 1 and 2 down
+    const std::string quoted = "\x93" + std::string(38, 'a') + "\x94";
+    const std::string accents(45, '\xE9');
+    WriteClues(Puzzle, [&](const Entry& e, const std::string&) { return e.Direction == Dir::Across ? quoted : accents; });
+    const auto texts = TextsOf(PrintJob()[0]);
+    EXPECT_EQ(FindText(texts, "\u201C" + std::string(38, 'a') + "\u201D").y, -184) << "one line";
+    std::string e40, e5;
+    for (int i = 0; i < 40; ++i) e40 += "\u00E9";
+    for (int i = 0; i < 5; ++i) e5 += "\u00E9";
+    EXPECT_EQ(FindText(texts, e40).y - FindText(texts, e5).y, 32) << "the rest on the next line";
+}
+
 TEST_F(ManuscriptTest, AnswersArePrintedInConstructModeOnly) {
     Puzzle.Sol(3, 1) = 0;  // SALT with an empty third square
     ConstructMode();
