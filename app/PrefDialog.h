@@ -18,9 +18,6 @@ public:
     void SetupWindow() override;
     void Command(int id) override;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     // Stops at the first write that fails and says whether all went through.
     bool WriteSettings();

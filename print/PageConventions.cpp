@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/TextEncoding.h"
+#include "model/WindowsAnsi.h"
 
 namespace plenk {
 
@@ -87,7 +87,7 @@ std::vector<ListedEntry> EntriesOf(const PuzzleRecord& p, Dir dir) {
 
 std::string ClueOf(const PuzzleRecord& p, const ListedEntry& e, Dir dir) {
     const int slot = p.Ref(e.col, e.row, dir);
-    return PuzzleRecord::IsSlot(slot) ? AnsiToUtf8(p.Clue(slot).Text()) : std::string();
+    return PuzzleRecord::IsSlot(slot) ? Utf8FromAnsi(p.Clue(slot).Text()) : std::string();
 }
 
 std::string AnswerOf(const PuzzleRecord& p, const ListedEntry& e, Dir dir) {

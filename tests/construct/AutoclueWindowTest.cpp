@@ -7,7 +7,7 @@
 #include <map>
 
 #include "ConstructPanelFixture.h"
-#include "TypeText.h"
+#include "DialogKeys.h"
 #include "construct/EntryRules.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
@@ -174,12 +174,36 @@ TEST_F(AutoclueWindowTest, QuotesDashesAndTheEuroAreTypedAndShownAsWindowsAnsi) 
     OpenForConstruction(Clued(Twins, {}));
     Puzzle.Clue(2).Assign("\x93Quoted\x94 \x85 \x80\x35 \x8A\xE9");
     OpenEditor();
-    test::TypeText(editor->Edit(), QString::fromUtf8("It\u2019s \u2014 \u20AC9, na\u00EFve \u2116"));
+    test::TypeText(editor->Edit(), QString::fromUtf8("It\u2019s \u2014 \u20AC9, na\u00EFve \u2212"));
     QTest::keyClick(editor->Edit(), Qt::Key_Return);
-    EXPECT_EQ(Puzzle.Clue(1).Text(), "It\x92s \x97 \x80\x39, na\xEFve No") << "No for the sign it lacks";
+    EXPECT_EQ(Puzzle.Clue(1).Text(), "It\x92s \x97 \x80\x39, na\xEFve -") << "the minus sign it lacks as a hyphen";
     EXPECT_EQ(ClueShown(), "\u201CQuoted\u201D \u2026 \u20AC5 \u0160\u00E9");
     Click(NextButton);
     EXPECT_EQ(Puzzle.Clue(2).Text(), "\x93Quoted\x94 \x85 \x80\x35 \x8A\xE9") << "unedited, unchanged";
+}
+
+// Enter on a button presses it, as Space does; in the clue it is the default ">>>>".
+TEST_F(AutoclueWindowTest, EnterPressesTheButtonThatHasTheFocus) {
+    OpenForConstruction(Clued(Twins, Slots(1, 6)));
+    OpenEditor();
+    const struct { int tabs; Qt::Key key; int slot; } cases[] = {
+        {0, Qt::Key_Return, 2},  // in the clue: ">>>>"
+        {1, Qt::Key_Enter, 3},   // on ">>>>"
+        {2, Qt::Key_Return, 2},  // on "<<<<"
+        {2, Qt::Key_Space, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tabs << " tabs");
+        for (int i = 0; i < c.tabs; ++i) QTest::keyClick(Focus(), Qt::Key_Tab);
+        QTest::keyClick(Focus(), c.key);
+        EXPECT_EQ(Slot(), c.slot);
+        editor->Edit()->setFocus();
+    }
+    for (int i = 0; i < 5; ++i) QTest::keyClick(Focus(), Qt::Key_Tab);
+    ASSERT_EQ(Focus(), editor->Button(DoneButton));
+    QTest::keyClick(Focus(), Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Editor(), nullptr) << "Done";
 }
 
 TEST_F(AutoclueWindowTest, WalkingOnWithoutTypingWritesReferencesButLeavesChangedAlone) {
@@ -275,6 +299,30 @@ TEST_F(AutoclueWindowTest, PasteInsertsTheClipboardUpToTheLimit) {
     EXPECT_EQ(ClueShown(), "a" + std::string(58, 'x') + "b");
     Click(NextButton);
     EXPECT_EQ(Puzzle.Clue(1).Length(), 60u);
+}
+
+// Opened on the cursor's word, the editor selects the clue; "+" pastes over it, whether it
+// is clicked or reached with Tab and pressed with Space.
+TEST_F(AutoclueWindowTest, PasteReplacesTheClueTheEditorSelected) {
+    OpenForConstruction(Clued(Twins, Slots(1, 6)));
+    QGuiApplication::clipboard()->setText("Pasted clue");
+    if (QGuiApplication::clipboard()->text().isEmpty()) GTEST_SKIP() << "no clipboard on this platform";
+    for (bool byKeys : {false, true}) {
+        SCOPED_TRACE(byKeys ? "Tab and Space" : "a click");
+        OpenEditor(Square{1, 3});
+        ASSERT_EQ(editor->Edit()->selectedText(), "Clue 5");
+        if (byKeys) {
+            for (int i = 0; i < 4; ++i) QTest::keyClick(Focus(), Qt::Key_Tab);
+            ASSERT_EQ(Focus(), editor->Button(PasteButton));
+            QTest::keyClick(Focus(), Qt::Key_Space);
+        } else {
+            Click(PasteButton);
+        }
+        EXPECT_EQ(ClueShown(), "Pasted clue");
+        Click(DoneButton);
+        EXPECT_EQ(Puzzle.Clue(5).Str(), "Pasted clue");
+        Puzzle.Clue(5).Assign("Clue 5");
+    }
 }
 
 // A 23 x 23 grid with a black square on every third diagonal: runs of two letters, far

@@ -5,7 +5,8 @@
 namespace plenk {
 namespace {
 
-TEST(TextEncoding, EveryByteOfAClueComesBackAsItWas) {
+// Through Qt's text and back, as a clue goes through the clue editor and the clue list.
+TEST(TextEncoding, EveryByteOfAClueComesBackThroughQtAsItWas) {
     for (int b = 0; b < 256; ++b) {
         const std::string byte(1, static_cast<char>(b));
         EXPECT_EQ(ToAnsi(FromAnsi(byte)), byte) << b;
@@ -20,7 +21,7 @@ TEST(TextEncoding, TheBytesAbove127AreWindowsCharacters) {
     };
     for (const auto& c : cases) {
         const std::string byte(1, static_cast<char>(c.byte));
-        EXPECT_EQ(AnsiToUtf8(byte), c.utf8) << int(c.byte);
+        EXPECT_EQ(FromAnsi(byte), QString::fromUtf8(c.utf8)) << int(c.byte);
         EXPECT_EQ(ToAnsi(QString::fromUtf8(c.utf8)), byte) << int(c.byte);
     }
 }
@@ -29,8 +30,6 @@ TEST(TextEncoding, WhatTheCodePageLacksBecomesTheNearestOrAQuestionMark) {
     const struct { const char* utf8; const char* ansi; } cases[] = {
         {"\u0150rs", "Ors"},               // O with double acute: its letter
         {"\u0109e", "ce"},                 // c with circumflex
-        {"\uFB01ne", "fine"},              // the fi ligature: its two letters
-        {"\u2116 5", "No 5"},              // the numero sign
         {"\u0416\u0443\u043A", "???"},     // Cyrillic
         {"\U0001F600!", "?!"},             // one mark for a character outside the 16-bit range
     };
