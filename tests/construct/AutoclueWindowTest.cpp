@@ -174,9 +174,9 @@ TEST_F(AutoclueWindowTest, QuotesDashesAndTheEuroAreTypedAndShownAsWindowsAnsi) 
     OpenForConstruction(Clued(Twins, {}));
     Puzzle.Clue(2).Assign("\x93Quoted\x94 \x85 \x80\x35 \x8A\xE9");
     OpenEditor();
-    test::TypeText(editor->Edit(), QString::fromUtf8("It\u2019s \u2014 \u20AC9, na\u00EFve \u2212"));
+    test::TypeText(editor->Edit(), QString::fromUtf8("It\u2019s \u2014 \u20AC9, na\u00EFve \u2116"));
     QTest::keyClick(editor->Edit(), Qt::Key_Return);
-    EXPECT_EQ(Puzzle.Clue(1).Text(), "It\x92s \x97 \x80\x39, na\xEFve -") << "the minus sign it lacks as a hyphen";
+    EXPECT_EQ(Puzzle.Clue(1).Text(), "It\x92s \x97 \x80\x39, na\xEFve No") << "No for the sign it lacks";
     EXPECT_EQ(ClueShown(), "\u201CQuoted\u201D \u2026 \u20AC5 \u0160\u00E9");
     Click(NextButton);
     EXPECT_EQ(Puzzle.Clue(2).Text(), "\x93Quoted\x94 \x85 \x80\x35 \x8A\xE9") << "unedited, unchanged";

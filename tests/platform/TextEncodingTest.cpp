@@ -30,6 +30,8 @@ TEST(TextEncoding, WhatTheCodePageLacksBecomesTheNearestOrAQuestionMark) {
     const struct { const char* utf8; const char* ansi; } cases[] = {
         {"\u0150rs", "Ors"},               // O with double acute: its letter
         {"\u0109e", "ce"},                 // c with circumflex
+        {"\uFB01ne", "fine"},              // the fi ligature: its two letters
+        {"\u2116 5", "No 5"},              // the numero sign
         {"\u0416\u0443\u043A", "???"},     // Cyrillic
         {"\U0001F600!", "?!"},             // one mark for a character outside the 16-bit range
     };
