@@ -109,6 +109,15 @@ std::string PuzText(std::string text) {
     return text;
 }
 
+// A NUL inside a string (a converted file may spell one out) would end it early and shift
+// every later string, so it goes as a blank; other characters stay as they are.
+PuzPuzzle WithoutInnerNuls(PuzPuzzle p) {
+    for (std::string* text : {&p.Title, &p.Author, &p.Copyright, &p.Notes})
+        std::replace(text->begin(), text->end(), '\0', ' ');
+    for (std::string& clue : p.Clues) std::replace(clue.begin(), clue.end(), '\0', ' ');
+    return p;
+}
+
 }  // namespace
 
 std::uint16_t PuzChecksum(std::span<const std::uint8_t> region, std::uint16_t seed) {
@@ -150,7 +159,8 @@ PuzPuzzle PuzFromRecord(const PuzzleRecord& p, const std::string& title, const s
     return puz;
 }
 
-PuzBytes WritePuz(const PuzPuzzle& puzzle) {
+PuzBytes WritePuz(const PuzPuzzle& given) {
+    const PuzPuzzle puzzle = WithoutInnerNuls(given);
     PuzBytes out(HeaderSize, 0);
     std::memcpy(&out[0x02], Magic, sizeof Magic);
     std::memcpy(&out[0x18], Version, sizeof Version);

@@ -42,6 +42,7 @@ std::string ClueOfEntry(const PuzzleRecord& p, const Entry& e);
 // characters in any of them become blanks.
 PuzPuzzle PuzFromRecord(const PuzzleRecord& p, const std::string& title, const std::string& author);
 
+// The format ends each string with a NUL: one inside a string is written as a blank.
 PuzBytes WritePuz(const PuzPuzzle& puzzle);
 // Nothing when the bytes are not a .puz file whose magic and checksums all hold.
 std::optional<PuzPuzzle> ReadPuz(std::span<const std::uint8_t> bytes);

@@ -79,6 +79,22 @@ TEST(PuzExport, ControlBytesGoAsBlanks) {
     EXPECT_EQ(back->Clues, (std::vector<std::string>{"Pet that purrs     \x92s", "Taxi", "", "Buzzer"}));
 }
 
+// Whatever fills the strings, as a conversion from another format may: a NUL in any of
+// them goes as a blank, and nothing else is changed.
+TEST(PuzExport, ANulInAnyStringIsWrittenAsABlank) {
+    PuzPuzzle puz = PuzFromRecord(TinyPuzzle(), "TINY", "A. Setter");
+    puz.Title = "TI\0NY"s;
+    puz.Copyright = "\0"s;
+    puz.Clues.at(1) = "Ta\0xi"s;
+    puz.Notes = "Two\0lines,\r\nthe second"s;
+    const auto back = ReadPuz(WritePuz(puz));
+    ASSERT_TRUE(back.has_value()) << "every string in its place, the checksums hold";
+    EXPECT_EQ(back->Title, "TI NY");
+    EXPECT_EQ(back->Copyright, " ");
+    EXPECT_EQ(back->Clues, (std::vector<std::string>{"Pet that purrs", "Ta xi", "", "Buzzer"}));
+    EXPECT_EQ(back->Notes, "Two lines,\r\nthe second");
+}
+
 TEST(PuzExport, CluesFollowTheNumbersAcrossBeforeDown) {
     // 1 starts both ways, 2 and 3 only down, 4 only across: 1A 1D 2D 3D 4A 5A.
     PuzzleRecord p = GridFromText({"ABC", "DEF", "GHI"});
