@@ -18,6 +18,7 @@
 #include "model/PuzzleFile.h"
 #include "model/RunState.h"
 #include "model/WholeFile.h"
+#include "model/WindowsAnsi.h"
 #include "platform/Modal.h"
 #include "platform/Profile.h"
 #include "platform/TextEncoding.h"
@@ -98,8 +99,7 @@ void SaveAsPuz(TPuzzleWindow& window, const std::string& path) {
     if (!MayWrite(window, path, "File already exists")) return;
     // The name the printouts give the puzzle, placeholder included.
     const std::string name = GetPrivateProfileString(SettingsSection, "Name", "Your Name", SettingsPath);
-    const std::string author = ToAnsi(QString::fromStdString(name));
-    const PuzBytes bytes = WritePuz(PuzFromRecord(Puzzle, PuzTitle(path), author));
+    const PuzBytes bytes = WritePuz(PuzFromRecord(Puzzle, PuzTitle(path), AnsiFromUtf8(name).Text));
     WriteFileBytes(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
@@ -135,7 +135,7 @@ std::string ClueListText(const PuzzleRecord& p) {
 
 std::string PuzTitle(const std::string& path) {
     const std::string name = FileNamePart(path);
-    return ToAnsi(QString::fromStdString(name.substr(0, ExtensionDot(name))));
+    return AnsiFromUtf8(name.substr(0, ExtensionDot(name))).Text;
 }
 
 void SaveAsCommand(TPuzzleWindow& window) {

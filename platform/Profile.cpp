@@ -70,8 +70,8 @@ std::optional<std::string> SectionName(const std::string& line) {
 }
 
 // The lines of the first section of that name: from its heading up to the next heading.
-// A later section of the same name is never read or written, as the profile functions
-// of the original platform had it.
+// A later section of the same name is never read or written, as with Windows' own profile
+// functions, whose files these are.
 struct SectionSpan {
     std::size_t heading;
     std::size_t end;
