@@ -14,11 +14,13 @@
 #include "grid/SolvePanel.h"
 #include "model/RunState.h"
 #include "platform/Delay.h"
+#include "platform/FindFile.h"
 #include "platform/HelpWindow.h"
 #include "platform/Menu.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
 #include "platform/Profile.h"
+#include "platform/TextEncoding.h"
 #include "print/PrintCommand.h"
 #include "res/CommandIds.h"
 #include "res/Dialogs.h"
@@ -52,7 +54,9 @@ void TPuzzleWindow::Command(int id) {
     case CM_EXPORT_EPS: ExportEpsCommand(*this); break;
     case CM_EXPORT_CLIPPER: ExportClipperCommand(*this); break;
     case CM_ANALYZE: AnalyzeCommand(*this); break;
-    case CM_HELP_CONTENTS: WinHelp(this, HelpFilePath(), HelpCommand::Context, 30); break;
+    case CM_HELP_CONTENTS:
+        if (!WinHelp(this, HelpFilePath(), HelpCommand::Context, 30)) ReportError("Cannot open the help file.");
+        break;
     case CM_ABOUT: {
         TemplateDialog dialog(this, AboutDlg());
         ExecDialog(dialog);
@@ -63,7 +67,7 @@ void TPuzzleWindow::Command(int id) {
 }
 
 std::string TPuzzleWindow::HelpFilePath() const {
-    return QCoreApplication::applicationDirPath().toStdString() + "/plenkapp.hlp";
+    return FindFileNoCase(QCoreApplication::applicationDirPath().toStdString(), "plenkapp.hlp");
 }
 
 void TPuzzleWindow::CloseSolveWindows() {
@@ -187,7 +191,7 @@ void TPuzzleWindow::Revert() {
 }
 
 void TPuzzleWindow::Dictionary() {
-    const std::string command = GetPrivateProfileString(SettingsSection, "UserDic", "", SettingsPath).substr(0, 79);
+    const std::string command = Utf8Head(GetPrivateProfileString(SettingsSection, "UserDic", "", SettingsPath), 79);
     if (command.empty()) {
         ReportError("Dictionary not configured.");
         return;

@@ -6,6 +6,7 @@
 #include "app/Services.h"
 #include "platform/Modal.h"
 #include "platform/Profile.h"
+#include "platform/TextEncoding.h"
 #include "res/Dialogs.h"
 
 namespace plenk {
@@ -15,10 +16,10 @@ namespace {
 const char* const PageLengths[] = {"62", "61", "60", "59", "58", "57", "56"};
 
 // The readers' name of the section; the writer below uses its own spelling.
-std::string Read(const char* key) { return GetPrivateProfileString(SettingsSection, key, "", SettingsPath).substr(0, 80); }
+std::string Read(const char* key) { return Utf8Head(GetPrivateProfileString(SettingsSection, key, "", SettingsPath), 80); }
 
-void Write(const char* key, const std::string& value) {
-    WritePrivateProfileString("Plenkwin", key, value, SettingsPath);
+bool Write(const char* key, const std::string& value) {
+    return WritePrivateProfileString("Plenkwin", key, value, SettingsPath);
 }
 
 }  // namespace
@@ -42,7 +43,11 @@ void TPrefDialog::SetupWindow() {
 
 void TPrefDialog::Command(int id) {
     if (id == IDOK) {
-        WriteSettings();
+        // A failed write keeps the dialog open, so that nothing typed is lost unasked.
+        if (!WriteSettings()) {
+            ReportError("Cannot write the settings file.");
+            return;
+        }
         EndDialog(IDOK);
     } else if (id == NextControlButton) {
         // The hidden default button: Enter outside OK and Cancel moves on to the next
@@ -53,13 +58,13 @@ void TPrefDialog::Command(int id) {
     }
 }
 
-void TPrefDialog::WriteSettings() {
+bool TPrefDialog::WriteSettings() {
     const struct { int id; const char* key; } edits[] = {
         {NameEdit, "Name"}, {Add1Edit, "Add1"}, {Add2Edit, "Add2"}, {DictionaryEdit, "UserDic"}};
     for (const auto& e : edits)
-        if (EditItem(e.id)->isModified()) Write(e.key, ItemText(e.id));
-    Write("CluesOnLeft", IsChecked(CluesOnLeftBox) ? "1" : "0");
-    Write("PageLength", ComboItem(PageLengthList)->currentText().left(2).toStdString());
+        if (EditItem(e.id)->isModified() && !Write(e.key, ItemText(e.id))) return false;
+    return Write("CluesOnLeft", IsChecked(CluesOnLeftBox) ? "1" : "0") &&
+           Write("PageLength", ComboItem(PageLengthList)->currentText().left(2).toStdString());
 }
 
 }  // namespace plenk

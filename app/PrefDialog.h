@@ -19,7 +19,8 @@ public:
     void Command(int id) override;
 
 private:
-    void WriteSettings();
+    // Stops at the first write that fails and says whether all went through.
+    bool WriteSettings();
 };
 
 }  // namespace plenk

@@ -1,14 +1,15 @@
 #include "app/PuzzleFiles.h"
 
-#include <QDir>
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <sstream>
 
 #include "app/Services.h"
 #include "model/PuzzleFile.h"
 #include "model/RunState.h"
+#include "model/WholeFile.h"
 #include "platform/Modal.h"
+#include "platform/TextEncoding.h"
 #include "res/Dialogs.h"
 
 namespace plenk {
@@ -21,12 +22,6 @@ bool ContainsNoCase(const std::string& text, const std::string& part) {
         return s;
     };
     return lower(text).find(lower(part)) != std::string::npos;
-}
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::toupper(x) == std::toupper(y);
-           });
 }
 
 }  // namespace
@@ -114,27 +109,22 @@ void RetirePuzzle(PuzzlePaths& paths) {
     if (WritePuzzle()) State.Changed = false;
 }
 
-std::string FindFileNoCase(const std::string& directory, const std::string& name) {
-    const QDir dir(QString::fromStdString(directory.empty() ? "." : directory));
-    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden))
-        if (EqualNoCase(entry.toStdString(), name)) return dir.filePath(entry).toStdString();
-    return dir.filePath(QString::fromStdString(name)).toStdString();
-}
-
 std::optional<std::string> LookUpByline(const std::string& puzzlePath) {
     const auto slash = puzzlePath.find_last_of("/\\");
     const std::string directory = slash == std::string::npos ? "" : puzzlePath.substr(0, slash + 1);
     const std::string file = slash == std::string::npos ? puzzlePath : puzzlePath.substr(slash + 1);
-    const std::string name = file.substr(0, file.rfind('.'));
-    std::ifstream in(FindFileNoCase(directory, BylinesFileName), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        line = line.substr(0, 79);  // only the first 79 characters of a line count
-        if (line.size() < name.size() || !EqualNoCase(line.substr(0, name.size()), name)) continue;
-        const std::string author = line.size() > name.size() + 1 ? line.substr(name.size() + 1) : "";
-        return "by " + author.substr(0, 22);
+    const QString name = QString::fromStdString(file.substr(0, file.rfind('.')));
+    const auto bylines = ReadWholeFile(FindFileNoCase(directory, BylinesFileName));
+    if (!bylines) return std::nullopt;
+    std::istringstream in(*bylines);
+    std::string bytes;
+    while (std::getline(in, bytes)) {
+        if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+        // The file is Windows ANSI, the name UTF-8 as file names are; only the first 79
+        // characters of a line count.
+        const QString line = FromAnsi(std::string_view(bytes).substr(0, 79));
+        if (line.size() < name.size() || line.left(name.size()).compare(name, Qt::CaseInsensitive) != 0) continue;
+        return "by " + line.mid(name.size() + 1, 22).toStdString();
     }
     return std::nullopt;
 }

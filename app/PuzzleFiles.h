@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/FindFile.h"
+
 namespace plenk {
 
 // The path buffers of the main window.
@@ -28,10 +30,7 @@ void RetirePuzzle(PuzzlePaths& paths);
 // has a line for it.
 std::optional<std::string> LookUpByline(const std::string& puzzlePath);
 
-// The bylines file's name on disk, found without regard to case.
+// The bylines file's name on disk, found without regard to case (FindFileNoCase).
 inline constexpr const char* BylinesFileName = "plenk.bys";
-// The file in `directory` whose name equals `name` without regard to case, or the plain
-// join when there is none.
-std::string FindFileNoCase(const std::string& directory, const std::string& name);
 
 }  // namespace plenk

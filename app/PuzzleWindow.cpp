@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "app/Services.h"
+#include "app/SettingsLocation.h"
 #include "grid/Layout.h"
 #include "model/RunState.h"
 #include "platform/Modal.h"
@@ -78,7 +79,7 @@ TPuzzleWindow::TPuzzleWindow(const std::string& title)
     State.SolveMode = true;
     State.ConstructMode = false;
     Paths.PuzzlePath = "*.PLZ";
-    SettingsPath = QCoreApplication::applicationDirPath().toStdString() + "/plenkapp.ini";
+    SettingsPath = FindSettingsPath(QCoreApplication::applicationDirPath().toStdString(), UserConfigHome());
     State.Changed = false;
     SetupWindow();
 }

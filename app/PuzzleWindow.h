@@ -84,6 +84,7 @@ public:
     void Save();
     void Revert();
     void Dictionary();
+    // plenkapp.hlp beside the program, found whatever its case.
     std::string HelpFilePath() const;
     const ProgramLaunch& DictionaryProgram() const { return dictionary_; }
     bool SaveConfirmationShown = false;  // the last Save showed its confirmation

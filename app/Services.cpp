@@ -1,9 +1,8 @@
 #include "app/Services.h"
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
-#include <algorithm>
-#include <cctype>
 
 #include "platform/Modal.h"
 
@@ -27,10 +26,8 @@ void ReportError(const std::string& text) {
 std::string FileNamePart(const std::string& path) {
     auto cut = path.find_last_of("/\\");
     if (cut == std::string::npos) cut = path.find_last_of(':');
-    std::string part = cut == std::string::npos ? path : path.substr(cut + 1);
-    std::transform(part.begin(), part.end(), part.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return part;
+    const std::string part = cut == std::string::npos ? path : path.substr(cut + 1);
+    return QString::fromStdString(part).toUpper().toStdString();  // accented letters too
 }
 
 }  // namespace plenk

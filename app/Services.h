@@ -6,7 +6,7 @@ class QWidget;
 
 namespace plenk {
 
-// The settings file: the running program's directory + plenkapp.ini.
+// The settings file (FindSettingsPath): beside the program, or the user's own copy.
 inline std::string SettingsPath;
 // The section every reader names; the preferences writer names it "Plenkwin", which
 // matches, since section names compare without regard to case.

@@ -12,6 +12,7 @@
 #include "platform/Dc.h"
 #include "platform/Modal.h"
 #include "platform/SystemMetrics.h"
+#include "platform/TextEncoding.h"
 
 namespace plenk {
 
@@ -27,8 +28,6 @@ constexpr Rgb Maroon{128, 0, 0};
 std::string EntryLabel(const EntryWalk& w) {
     return std::to_string(w.EntryNo) + (w.Direction == Dir::Across ? " Across" : " Down");
 }
-
-QString FromAnsi(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -130,7 +129,7 @@ bool TAutoclueWindow::HasSlot() const { return PuzzleRecord::IsSlot(walk_.ClueSl
 
 void TAutoclueWindow::StoreClue() {
     if (!HasSlot()) return;
-    clueText_ = edit_->text().toLatin1().left(ClueMaxLength).toStdString();
+    clueText_ = ToAnsi(edit_->text()).substr(0, ClueMaxLength);
     if (edit_->isModified()) State.Changed = true;
     Puzzle.Ref(walk_.Col, walk_.Row, walk_.Direction) = walk_.ClueSlot;
     Puzzle.Clue(walk_.ClueSlot).Assign(clueText_);

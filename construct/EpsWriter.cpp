@@ -76,7 +76,7 @@ public:
     void Text(const DcCall& call) {
         const QFont font = FontFor(call.font, MeasureScale);
         const QFontMetricsF metrics(font);
-        const QString text = QString::fromLatin1(call.text.data(), static_cast<qsizetype>(call.text.size()));
+        const QString text = QString::fromUtf8(call.text.data(), static_cast<qsizetype>(call.text.size()));
         const double x = call.args[0], y = call.args[1];
         if (call.bkMode == BkMode::Opaque)
             Fill(x, y, metrics.horizontalAdvance(text) / MeasureScale, metrics.height() / MeasureScale, call.bkColor);

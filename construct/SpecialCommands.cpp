@@ -6,7 +6,6 @@
 #include <QMimeData>
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -18,8 +17,11 @@
 #include "model/PuzExport.h"
 #include "model/PuzzleFile.h"
 #include "model/RunState.h"
+#include "model/WholeFile.h"
+#include "model/WindowsAnsi.h"
 #include "platform/Modal.h"
 #include "platform/Profile.h"
+#include "platform/TextEncoding.h"
 #include "res/Dialogs.h"
 #include "res/SpecialDialogs.h"
 
@@ -63,10 +65,7 @@ bool MayWrite(TPuzzleWindow& window, const std::string& path, const char* captio
 }
 
 bool WriteFileBytes(const std::string& path, const char* data, std::size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(data, static_cast<std::streamsize>(size));
-    out.close();
-    if (out) return true;
+    if (WriteWholeFile(path, {data, size})) return true;
     ReportError("Cannot write the file.");
     return false;
 }
@@ -98,8 +97,9 @@ void SaveAsPuz(TPuzzleWindow& window, const std::string& path) {
         return;
     }
     if (!MayWrite(window, path, "File already exists")) return;
-    const std::string author = GetPrivateProfileString(SettingsSection, "Name", "", SettingsPath);
-    const PuzBytes bytes = WritePuz(PuzFromRecord(Puzzle, PuzTitle(path), author));
+    // The name the printouts give the puzzle, placeholder included.
+    const std::string name = GetPrivateProfileString(SettingsSection, "Name", "Your Name", SettingsPath);
+    const PuzBytes bytes = WritePuz(PuzFromRecord(Puzzle, PuzTitle(path), AnsiFromUtf8(name).Text));
     WriteFileBytes(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
@@ -135,8 +135,7 @@ std::string ClueListText(const PuzzleRecord& p) {
 
 std::string PuzTitle(const std::string& path) {
     const std::string name = FileNamePart(path);
-    const QString title = QString::fromStdString(name.substr(0, ExtensionDot(name)));
-    return title.toLatin1().toStdString();  // the format's strings are ISO-8859-1
+    return AnsiFromUtf8(name.substr(0, ExtensionDot(name))).Text;
 }
 
 void SaveAsCommand(TPuzzleWindow& window) {
@@ -176,7 +175,7 @@ void ExportClipperCommand(TPuzzleWindow& window) {
     data->setImageData(GridPictureImage(Puzzle, ClipboardPixelsPerInch));
     data->setData(QStringLiteral("image/svg+xml"), GridPictureSvg(Puzzle, PictureTitle(window)));
     const std::string clues = ClueListText(Puzzle);
-    data->setText(QString::fromLatin1(clues.data(), static_cast<qsizetype>(clues.size())));
+    data->setText(FromAnsi(clues));
     QApplication::clipboard()->setMimeData(data);
 }
 

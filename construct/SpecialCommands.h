@@ -21,9 +21,11 @@ void ExportEpsCommand(TPuzzleWindow& window);
 void ExportClipperCommand(TPuzzleWindow& window);
 void AnalyzeCommand(TPuzzleWindow& window);
 
-// The clue lists as the clipboard carries them: ACROSS, then DOWN, one "12. clue" a line.
+// The clue lists as the clipboard carries them: ACROSS, then DOWN, one "12. clue" a line,
+// in the record's Windows ANSI.
 std::string ClueListText(const PuzzleRecord& p);
-// The title a .puz file gets: its file name without directory and extension, upper case.
+// The title a .puz file gets: its file name without directory and extension, upper case,
+// in Windows ANSI.
 std::string PuzTitle(const std::string& path);
 
 }  // namespace plenk

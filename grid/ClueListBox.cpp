@@ -6,6 +6,7 @@
 
 #include "grid/GridInput.h"
 #include "grid/Layout.h"
+#include "platform/TextEncoding.h"
 
 namespace plenk {
 
@@ -28,7 +29,7 @@ void TClueListBox::SetHorizontalExtent(int pixels) {
 
 void TClueListBox::AddClue(int slot, const ClueString& clue) {
     const std::string_view text = clue.Text();
-    auto* entry = new QListWidgetItem(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())), this);
+    auto* entry = new QListWidgetItem(FromAnsi(text), this);
     entry->setSizeHint(QSize(extent_, Layout.CharHeight));
     slots_.push_back(slot);
 }
@@ -42,7 +43,7 @@ std::optional<int> TClueListBox::SelectedSlot() const {
 std::string TClueListBox::SelectedText() const {
     const QList<QListWidgetItem*> selected = selectedItems();
     if (selected.isEmpty()) return {};
-    return selected.front()->text().toLatin1().left(ClueMaxLength).toStdString();
+    return ToAnsi(selected.front()->text()).substr(0, ClueMaxLength);
 }
 
 void TClueListBox::ClearSelection() {

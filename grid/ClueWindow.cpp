@@ -2,6 +2,7 @@
 
 #include "grid/Layout.h"
 #include "model/RunState.h"
+#include "model/WindowsAnsi.h"
 #include "platform/Dc.h"
 #include "platform/SystemMetrics.h"
 
@@ -63,11 +64,12 @@ TClueWindow::TClueWindow(QWidget* parent, const std::string& title)
 
 void TClueWindow::Paint(Dc& dc) {
     dc.SetTextColor(ClueColour);
+    // Broken in the record's own bytes, one a character; drawn as the context takes text.
     const auto lines = WrapClueText(State.CurrentClue.Text(), WindowWidth() - 2 * TextMargin,
-                                    [&dc](std::string_view s) { return dc.GetTextExtent(s).cx; });
+                                    [&dc](std::string_view s) { return dc.GetTextExtent(Utf8FromAnsi(s)).cx; });
     int y = TextMargin;
     for (const std::string& line : lines) {
-        dc.TextOut(TextMargin, y, line);
+        dc.TextOut(TextMargin, y, Utf8FromAnsi(line));
         y += Layout.CharHeight + 2;
     }
 }

@@ -96,6 +96,28 @@ private:
     std::size_t at_;
 };
 
+// The format ends its strings with a NUL, and solvers show other control characters as
+// they can: a string carries a blank in place of each byte that stands for one (a NUL or
+// another control byte in a damaged clue, the five bytes Windows ANSI leaves out).
+std::string PuzText(std::string text) {
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool control = byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
+                             byte == 0x90 || byte == 0x9D;
+        if (control) c = ' ';
+    }
+    return text;
+}
+
+// A NUL inside a string (a converted file may spell one out) would end it early and shift
+// every later string, so it goes as a blank; other characters stay as they are.
+PuzPuzzle WithoutInnerNuls(PuzPuzzle p) {
+    for (std::string* text : {&p.Title, &p.Author, &p.Copyright, &p.Notes})
+        std::replace(text->begin(), text->end(), '\0', ' ');
+    for (std::string& clue : p.Clues) std::replace(clue.begin(), clue.end(), '\0', ' ');
+    return p;
+}
+
 }  // namespace
 
 std::uint16_t PuzChecksum(std::span<const std::uint8_t> region, std::uint16_t seed) {
@@ -131,13 +153,14 @@ PuzPuzzle PuzFromRecord(const PuzzleRecord& p, const std::string& title, const s
             puz.Board += black ? PuzBlack : PuzEmpty;
         }
     }
-    puz.Title = title;
-    puz.Author = author;
-    for (const Entry& e : Entries(p)) puz.Clues.push_back(ClueOfEntry(p, e));
+    puz.Title = PuzText(title);
+    puz.Author = PuzText(author);
+    for (const Entry& e : Entries(p)) puz.Clues.push_back(PuzText(ClueOfEntry(p, e)));
     return puz;
 }
 
-PuzBytes WritePuz(const PuzPuzzle& puzzle) {
+PuzBytes WritePuz(const PuzPuzzle& given) {
+    const PuzPuzzle puzzle = WithoutInnerNuls(given);
     PuzBytes out(HeaderSize, 0);
     std::memcpy(&out[0x02], Magic, sizeof Magic);
     std::memcpy(&out[0x18], Version, sizeof Version);

@@ -1,7 +1,8 @@
 #pragma once
 // The Across Lite .puz format, which most crossword solvers open: a 52-byte header with
 // checksums, the solution and the solver's board row by row, then NUL-terminated strings
-// (title, author, copyright, the clues in number order, notes) in ISO-8859-1.
+// (title, author, copyright, the clues in number order, notes) in Windows ANSI, which the
+// record's clues are in already.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -37,9 +38,11 @@ bool IsReadyForPuz(const PuzzleRecord& p);
 // The clue an entry carries: the slot its first square refers to; empty without one.
 std::string ClueOfEntry(const PuzzleRecord& p, const Entry& e);
 // The grid as a solver receives it: a blank board, the clues in walk order (which is
-// number order, across first). Title and author are ISO-8859-1 text.
+// number order, across first). Title and author are Windows ANSI text. Control
+// characters in any of them become blanks.
 PuzPuzzle PuzFromRecord(const PuzzleRecord& p, const std::string& title, const std::string& author);
 
+// The format ends each string with a NUL: one inside a string is written as a blank.
 PuzBytes WritePuz(const PuzPuzzle& puzzle);
 // Nothing when the bytes are not a .puz file whose magic and checksums all hold.
 std::optional<PuzPuzzle> ReadPuz(std::span<const std::uint8_t> bytes);

@@ -6,6 +6,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "model/WholeFile.h"
+
 namespace plenk {
 
 namespace {
@@ -21,16 +23,10 @@ bool WriteAll(int fd, const RecordBytes& bytes) {
     return true;
 }
 
-bool WriteAndClose(int fd, const PuzzleRecord& record) {
-    const bool written = WriteAll(fd, Serialize(record));
-    const bool closed = ::close(fd) == 0;
-    return written && closed;
-}
-
 }  // namespace
 
 bool ReadPuzzleFile(const std::string& path, PuzzleRecord& record) {
-    const int fd = ::open(path.c_str(), O_RDWR);
+    const int fd = OpenRegularFile(path, O_RDWR);
     if (fd < 0) return false;
     std::vector<std::uint8_t> bytes(RecordSize, 0);
     std::size_t done = 0;
@@ -51,15 +47,16 @@ bool ReadPuzzleFile(const std::string& path, PuzzleRecord& record) {
 }
 
 bool WritePuzzleFile(const std::string& path, const PuzzleRecord& record) {
-    const int fd = ::open(path.c_str(), O_RDWR);
+    const int fd = OpenRegularFile(path, O_RDWR);
     if (fd < 0) return false;
-    return WriteAndClose(fd, record);
+    const bool written = WriteAll(fd, Serialize(record));
+    const bool closed = ::close(fd) == 0;
+    return written && closed;
 }
 
 bool CreatePuzzleFile(const std::string& path, const PuzzleRecord& record) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
-    return WriteAndClose(fd, record);
+    const RecordBytes bytes = Serialize(record);
+    return WriteWholeFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 bool FileExists(const std::string& path) {

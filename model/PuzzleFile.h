@@ -7,13 +7,15 @@
 
 namespace plenk {
 
-// Reads the first RecordSize bytes of an existing file that can be opened for reading
-// and writing; a shorter file fills the rest with zeros. Fails, leaving `record` as it
-// was, when the file cannot be opened or its Size lies outside 1..23.
+// Reads the first RecordSize bytes of an existing regular file that can be opened for
+// reading and writing; a shorter file fills the rest with zeros. Fails, leaving `record`
+// as it was, when the file cannot be opened or its Size lies outside 1..23.
 bool ReadPuzzleFile(const std::string& path, PuzzleRecord& record);
-// Replaces the first RecordSize bytes of an existing file, without truncating it.
+// Replaces the first RecordSize bytes of an existing regular file, in place, without
+// truncating it.
 bool WritePuzzleFile(const std::string& path, const PuzzleRecord& record);
-// Creates the file, or truncates an existing one, and writes the record into it.
+// Creates the file, or replaces an existing one, holding just the record; a failure
+// leaves an existing file as it was (see WriteWholeFile).
 bool CreatePuzzleFile(const std::string& path, const PuzzleRecord& record);
 bool FileExists(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);  // fails if `to` exists

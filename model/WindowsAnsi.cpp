@@ -45,6 +45,14 @@ std::string_view Nearest(char32_t c) {
     case 0x201F: case 0x2033: return "\"";
     case 0x2024: return ".";
     case 0x2044: case 0x2215: return "/";
+    case 0x2116: return "No";
+    // Ligatures, as text copied from a typeset page brings them.
+    case 0xFB00: return "ff";
+    case 0xFB01: return "fi";
+    case 0xFB02: return "fl";
+    case 0xFB03: return "ffi";
+    case 0xFB04: return "ffl";
+    case 0xFB05: case 0xFB06: return "st";
     default: return "?";
     }
 }

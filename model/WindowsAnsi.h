@@ -17,8 +17,8 @@ struct AnsiConversion {
     std::size_t Replaced = 0;  // characters outside code page 1252, given their nearest or "?"
 };
 // A character outside the code page becomes its nearest look-alike (an accented letter its
-// plain letter, a typographic dash or space the plain one) or "?"; malformed UTF-8 counts
-// as replaced too.
+// plain letter, a typographic dash or space the plain one, a ligature its letters) or "?";
+// malformed UTF-8 counts as replaced too.
 AnsiConversion AnsiFromUtf8(std::string_view utf8);
 
 // One code point's UTF-8 bytes.

@@ -249,7 +249,7 @@ void Dc::TextOut(int x, int y, std::string_view text) {
     if (!painter_ || text.empty()) return;
     const QFont& font = CurrentQFont();
     const QFontMetricsF fm(font);
-    const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const int dx = DevX(x), dy = DevY(y);
     if (state_.bkMode == BkMode::Opaque) {
         const int w = static_cast<int>(std::lround(fm.horizontalAdvance(s)));
@@ -263,7 +263,7 @@ void Dc::TextOut(int x, int y, std::string_view text) {
 
 SizeI Dc::GetTextExtent(std::string_view text) const {
     const QFontMetricsF fm(CurrentQFont());
-    const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const double scale = UnitScale();
     return {static_cast<int>(std::lround(fm.horizontalAdvance(s) / scale)),
             static_cast<int>(std::lround(fm.height() / scale))};

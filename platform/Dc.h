@@ -68,6 +68,7 @@ public:
     void Ellipse(int left, int top, int right, int bottom);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
+    // Text is UTF-8; the record's Windows ANSI text is converted first (TextEncoding.h).
     void TextOut(int x, int y, std::string_view text);
     SizeI GetTextExtent(std::string_view text) const;
     TextMetrics GetTextMetrics() const;

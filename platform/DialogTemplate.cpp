@@ -36,7 +36,7 @@ BaseUnits DialogBaseUnits() {
     return units;
 }
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -200,10 +200,10 @@ QComboBox* TemplateDialog::ComboItem(int id) const { return qobject_cast<QComboB
 
 std::string TemplateDialog::ItemText(int id) const {
     QWidget* w = Item(id);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toLatin1().toStdString();
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toLatin1().toStdString();
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().toLatin1().toStdString();
-    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText().toLatin1().toStdString();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().toStdString();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText().toStdString();
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 
+#include "platform/FindFile.h"
 #include "platform/Modal.h"
 
 namespace plenk {
@@ -109,8 +110,10 @@ void FileDialog::Accept() {
     }
     QString path = QDir::cleanPath(info.absoluteFilePath());
     if (QFileInfo(path).suffix().isEmpty() && !path.endsWith('.')) path += Q(defaultExtension_);
-    chosen_ = S(path);
-    QDir::setCurrent(QFileInfo(path).absolutePath());
+    // Puzzles from old disks are upper case: the name finds its file whatever the case.
+    const QFileInfo named(path);
+    chosen_ = FindFileNoCase(S(named.absolutePath()), S(named.fileName()));
+    QDir::setCurrent(named.absolutePath());
     EndDialog(IDOK);
 }
 

@@ -3,7 +3,7 @@
 // name field (100), the current directory (101), the files matching the pattern (102,
 // open style only), the directories (103), OK and Cancel. Choosing a directory moves the
 // dialog and the program's current directory there; a name typed without an extension
-// gets the default one.
+// gets the default one, and a typed name stands for the file of that name whatever its case.
 #include <string>
 
 #include "platform/DialogTemplate.h"

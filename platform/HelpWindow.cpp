@@ -1,11 +1,12 @@
 #include "platform/HelpWindow.h"
 
-#include <QFile>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include "model/WholeFile.h"
 
 namespace plenk {
 
@@ -54,9 +55,9 @@ bool WinHelp(QWidget*, const std::string& helpFile, HelpCommand command, int con
         if (Window()) Window()->close();
         return true;
     }
-    QFile file(QString::fromStdString(helpFile));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QString html = QString::fromUtf8(file.readAll());
+    const auto text = ReadWholeFile(helpFile);
+    if (!text) return false;
+    const QString html = QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()));
     if (!Window()) Window() = new HelpWindow;
     Window()->Show(html, QString::fromStdString(helpFile), context);
     return true;

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <vector>
 
+#include "model/WholeFile.h"
+
 namespace plenk {
 
 namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t\r\n");
@@ -25,16 +28,36 @@ bool SameName(const std::string& a, const std::string& b) {
            });
 }
 
-std::vector<std::string> ReadLines(const std::string& path, bool* exists = nullptr) {
-    std::ifstream in(path, std::ios::binary);
-    if (exists) *exists = static_cast<bool>(in);
+// The file as lines, with what a rewrite keeps of it: the byte-order mark that some
+// editors put first, and its line ends (those of its first line).
+struct ProfileText {
+    bool byteOrderMark = false;
+    std::string lineEnd = "\n";
     std::vector<std::string> lines;
+
+    std::string Joined() const {
+        std::string text = byteOrderMark ? std::string(ByteOrderMark) : std::string();
+        for (const auto& line : lines) text += line + lineEnd;
+        return text;
+    }
+};
+
+ProfileText ReadProfile(const std::string& path) {
+    ProfileText text;
+    std::string content = ReadWholeFile(path).value_or(std::string());
+    if (content.starts_with(ByteOrderMark)) {
+        text.byteOrderMark = true;
+        content.erase(0, ByteOrderMark.size());
+    }
+    if (const auto end = content.find('\n'); end != std::string::npos && end > 0 && content[end - 1] == '\r')
+        text.lineEnd = "\r\n";
+    std::istringstream in(content);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
+        text.lines.push_back(line);
     }
-    return lines;
+    return text;
 }
 
 // "[Name]" gives Name; any other line gives nothing.
@@ -44,6 +67,25 @@ std::optional<std::string> SectionName(const std::string& line) {
     const auto close = t.find(']');
     if (close == std::string::npos) return std::nullopt;
     return Trim(t.substr(1, close - 1));
+}
+
+// The lines of the first section of that name: from its heading up to the next heading.
+// A later section of the same name is never read or written, as with Windows' own profile
+// functions, whose files these are.
+struct SectionSpan {
+    std::size_t heading;
+    std::size_t end;
+};
+
+std::optional<SectionSpan> FindSection(const std::vector<std::string>& lines, const std::string& section) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto name = SectionName(lines[i]);
+        if (!name || !SameName(*name, section)) continue;
+        std::size_t end = i + 1;
+        while (end < lines.size() && !SectionName(lines[end])) ++end;
+        return SectionSpan{i, end};
+    }
+    return std::nullopt;
 }
 
 struct KeyLine {
@@ -56,22 +98,35 @@ std::optional<KeyLine> SplitKey(const std::string& line) {
     return KeyLine{Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))};
 }
 
+// The line of the key within the section, if it has one.
+std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, const SectionSpan& span,
+                                   const std::string& key) {
+    for (std::size_t i = span.heading + 1; i < span.end; ++i)
+        if (auto kv = SplitKey(lines[i]); kv && SameName(kv->key, key)) return i;
+    return std::nullopt;
+}
+
 std::optional<std::string> Lookup(const std::string& section, const std::string& key,
                                   const std::string& path) {
-    bool inSection = false;
-    for (const auto& line : ReadLines(path)) {
-        if (auto name = SectionName(line)) {
-            inSection = SameName(*name, section);
-            continue;
-        }
-        if (!inSection) continue;
-        if (auto kv = SplitKey(line); kv && SameName(kv->key, key)) {
-            std::string v = kv->value;
-            if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
-            return v;
-        }
+    const ProfileText text = ReadProfile(path);
+    const auto span = FindSection(text.lines, section);
+    if (!span) return std::nullopt;
+    const auto at = FindKey(text.lines, *span, key);
+    if (!at) return std::nullopt;
+    std::string v = SplitKey(text.lines[*at])->value;
+    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+    return v;
+}
+
+// A value is one line of the file: line breaks in it (a pasted paragraph) become blanks,
+// so that no part of it can start a section or a key of its own.
+std::string OneLine(const std::string& value) {
+    std::string line;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n') continue;
+        line += value[i] == '\r' || value[i] == '\n' ? ' ' : value[i];
     }
-    return std::nullopt;
+    return line;
 }
 
 }  // namespace
@@ -96,36 +151,25 @@ int GetPrivateProfileInt(const std::string& section, const std::string& key, int
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path) {
-    std::vector<std::string> lines = ReadLines(path);
-    const std::string entry = key + "=" + value;
-    std::optional<std::size_t> sectionAt, lastInSection;
-    bool inSection = false, written = false;
-    for (std::size_t i = 0; i < lines.size() && !written; ++i) {
-        if (auto name = SectionName(lines[i])) {
-            inSection = SameName(*name, section);
-            if (inSection && !sectionAt) sectionAt = lastInSection = i;
-            continue;
-        }
-        if (!inSection) continue;
-        if (!Trim(lines[i]).empty()) lastInSection = i;
-        if (auto kv = SplitKey(lines[i]); kv && SameName(kv->key, key)) {
-            lines[i] = entry;
-            written = true;
-        }
-    }
-    if (!written) {
-        if (lastInSection) {
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*lastInSection + 1), entry);
+    ProfileText text = ReadProfile(path);
+    std::vector<std::string>& lines = text.lines;
+    const std::string entry = key + "=" + OneLine(value);
+    if (const auto span = FindSection(lines, section)) {
+        if (const auto at = FindKey(lines, *span, key)) {
+            lines[*at] = entry;
         } else {
-            if (!lines.empty() && !Trim(lines.back()).empty()) lines.push_back("");
-            lines.push_back("[" + section + "]");
-            lines.push_back(entry);
+            // After the section's last line that is not blank, so that the blank line
+            // before the next section stays there.
+            std::size_t after = span->end;
+            while (after > span->heading + 1 && Trim(lines[after - 1]).empty()) --after;
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(after), entry);
         }
+    } else {
+        if (!lines.empty() && !Trim(lines.back()).empty()) lines.push_back("");
+        lines.push_back("[" + section + "]");
+        lines.push_back(entry);
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (const auto& line : lines) out << line << "\n";
-    return static_cast<bool>(out.flush());
+    return WriteWholeFile(path, text.Joined());
 }
 
 }  // namespace plenk

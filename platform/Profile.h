@@ -1,7 +1,9 @@
 #pragma once
 // Settings files: a "[Section]" line, then "key=value" lines. Section and key names match
-// without regard to case; a missing file or key gives the caller's default; a write
-// creates the file, the section or the key as needed.
+// without regard to case, and only the first section of a name counts; a missing file or
+// key gives the caller's default. A write creates the file, the section or the key as
+// needed, keeps the value on one line, keeps the file's byte-order mark and line ends, and
+// replaces the whole file at once, so that a failed write (false) leaves it as it was.
 #include <string>
 
 namespace plenk {

@@ -4,6 +4,7 @@
 
 #include "app/Services.h"
 #include "platform/Profile.h"
+#include "platform/TextEncoding.h"
 
 namespace plenk {
 
@@ -25,7 +26,7 @@ constexpr FontSpec NumberFont{"Helv", 13, 0, 400, VARIABLE_PITCH | FF_SWISS};
 constexpr FontSpec LetterFont{"Helv", 20, 0, 400, VARIABLE_PITCH | FF_SWISS};
 
 std::string Setting(const char* key, const char* fallback) {
-    return GetPrivateProfileString(SettingsSection, key, fallback, SettingsPath).substr(0, 60);
+    return Utf8Head(GetPrivateProfileString(SettingsSection, key, fallback, SettingsPath), 60);
 }
 
 int ReadLowestLine() {
@@ -49,14 +50,15 @@ Columns ReadColumns() {
 
 // A clue in lines of at most 40 characters, as many as it takes. Each breaks at the last
 // blank among the first 41 characters of what is left, and the blank goes; where there is
-// none, after the 40th character.
+// none, after the 40th character. Characters are counted, not the bytes of their UTF-8.
 std::vector<std::string> ClueLines(std::string clue) {
     std::vector<std::string> lines;
-    while (clue.size() > LongestLine) {
-        const std::size_t blank = clue.find_last_of(' ', LongestLine);
+    while (Utf8Length(clue) > LongestLine) {
+        const std::size_t head = Utf8Head(clue, LongestLine).size();
+        const std::size_t blank = clue.find_last_of(' ', head);
         if (blank == std::string::npos || blank == 0) {
-            lines.push_back(clue.substr(0, LongestLine));
-            clue.erase(0, LongestLine);
+            lines.push_back(clue.substr(0, head));
+            clue.erase(0, head);
         } else {
             lines.push_back(clue.substr(0, blank));
             clue.erase(0, blank + 1);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "model/WindowsAnsi.h"
+
 namespace plenk {
 
 LogFont PageFontDescription() {
@@ -85,7 +87,7 @@ std::vector<ListedEntry> EntriesOf(const PuzzleRecord& p, Dir dir) {
 
 std::string ClueOf(const PuzzleRecord& p, const ListedEntry& e, Dir dir) {
     const int slot = p.Ref(e.col, e.row, dir);
-    return PuzzleRecord::IsSlot(slot) ? p.Clue(slot).Str() : std::string();
+    return PuzzleRecord::IsSlot(slot) ? Utf8FromAnsi(p.Clue(slot).Text()) : std::string();
 }
 
 std::string AnswerOf(const PuzzleRecord& p, const ListedEntry& e, Dir dir) {

@@ -111,8 +111,8 @@ struct ListedEntry {
 };
 // The entries of one direction, rows from the top, each row from the left.
 std::vector<ListedEntry> EntriesOf(const PuzzleRecord& p, Dir dir);
-// The clue of the entry starting at the square: the slot its reference names; empty
-// when the reference names no slot.
+// The clue of the entry starting at the square, in UTF-8 as the page draws text: the slot
+// its reference names; empty when the reference names no slot.
 std::string ClueOf(const PuzzleRecord& p, const ListedEntry& e, Dir dir);
 // The entry's letters from the solution, up to its first empty square.
 std::string AnswerOf(const PuzzleRecord& p, const ListedEntry& e, Dir dir);

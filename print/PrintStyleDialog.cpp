@@ -3,6 +3,7 @@
 #include "model/RunState.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
+#include "platform/TextEncoding.h"
 #include "res/Dialogs.h"
 
 namespace plenk {
@@ -21,7 +22,7 @@ TPrintStyleDialog::TPrintStyleDialog(QWidget* parent, Printer& printer)
     : TemplateDialog(parent, PrintDlg()), printer_(printer) {}
 
 void TPrintStyleDialog::SetupWindow() {
-    SetItemText(PrinterNameId, (printer_.DeviceName() + " on " + printer_.PortName()).substr(0, 80));
+    SetItemText(PrinterNameId, Utf8Head(printer_.DeviceName() + " on " + printer_.PortName(), 80));
     CheckItem(FirstStyleId, true);
     SetItemText(TitleId, "");
 }
@@ -37,7 +38,7 @@ void TPrintStyleDialog::Command(int id) {
             break;
         }
     }
-    State.PrintTitle = ItemText(TitleId).substr(0, LongestTitle);
+    State.PrintTitle = Utf8Head(ItemText(TitleId), LongestTitle);
     EndDialog(IDOK);
 }
 

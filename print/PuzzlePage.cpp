@@ -1,12 +1,15 @@
 #include "print/PuzzlePage.h"
 
-#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "app/PuzzleFiles.h"
 #include "app/Services.h"
 #include "grid/Layout.h"
+#include "model/WholeFile.h"
+#include "model/WindowsAnsi.h"
 #include "platform/Profile.h"
+#include "platform/TextEncoding.h"
 
 namespace plenk {
 
@@ -42,11 +45,11 @@ int ReadPageLength() {
 // The author from the bylines file in the current folder, "a Plenwick puzzle" without one.
 std::string BylineFromFile(const std::string& jobTitle) {
     const std::string key = jobTitle.substr(0, jobTitle.size() >= 4 ? jobTitle.size() - 4 : 0);
-    std::ifstream in(FindFileNoCase("", BylinesFileName), std::ios::binary);
+    std::istringstream in(ReadWholeFile(FindFileNoCase("", BylinesFileName)).value_or(std::string()));
     std::string line;
     while (in && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        line = line.substr(0, 60);
+        line = Utf8FromAnsi(line.substr(0, 60));  // names and the page are UTF-8
         if (line.compare(0, key.size(), key) != 0) continue;
         return "by " + (line.size() > key.size() + 1 ? line.substr(key.size() + 1) : std::string());
     }
@@ -57,8 +60,8 @@ std::string Byline(const PageContext& context) {
     const std::string byline =
         context.state.SolveMode
             ? BylineFromFile(context.jobTitle)
-            : "by " + GetPrivateProfileString(SettingsSection, "Name", "Your Name", SettingsPath).substr(0, 60);
-    return byline.substr(0, LongestByline);
+            : "by " + Utf8Head(GetPrivateProfileString(SettingsSection, "Name", "Your Name", SettingsPath), 60);
+    return Utf8Head(byline, LongestByline);
 }
 
 enum class ListEnd { Done, OutOfColumns };

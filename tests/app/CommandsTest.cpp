@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTest>
 #include <QThread>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include "grid/Layout.h"
 #include "grid/SolvePanel.h"
 #include "platform/DialogTemplate.h"
+#include "platform/FileDialog.h"
 #include "platform/HelpWindow.h"
 #include "platform/Menu.h"
 #include "platform/Profile.h"
@@ -103,6 +106,27 @@ TEST_F(CommandsTest, TheBylineWindowShowsTheAuthorFromTheBylinesFile) {
     EXPECT_EQ(window->BylineWindow->Title(), "by Jo Writer");
 }
 
+// A name typed with letters beyond ASCII finds its file; the caption shows the path as
+// it is, and the bylines file, written in Windows ANSI, names the author.
+TEST_F(CommandsTest, ANonAsciiNameTypedInTheDialogOpensThePuzzle) {
+    const std::string path = Puzzle11("caf\u00E9.plz", 'K');
+    std::ofstream(Path("plenk.bys"), std::ios::binary) << "CAF\xC9 J. M\xFCller\r\n";
+    QDir::setCurrent(dir.path());
+    script.Then({IDOK, std::nullopt, [](TemplateDialog& d) {
+                     QLineEdit* name = d.EditItem(FileDialog::NameField);
+                     name->selectAll();
+                     test::TypeText(name, QString::fromUtf8("caf\u00E9"));
+                     d.Press(IDOK);
+                 }});
+    window->Command(CM_SOLVE);
+    ASSERT_EQ(script.asked.size(), 1u) << script.asked.back().text;
+    EXPECT_EQ(State.PuzzleFile, path);
+    EXPECT_EQ(Puzzle.Sol(1, 1), 'K');
+    EXPECT_EQ(window->windowTitle(), QString::fromStdString("Plenwick Demo - " + path));
+    ASSERT_NE(window->BylineWindow, nullptr);
+    EXPECT_EQ(window->BylineWindow->Title(), "by J. M\u00FCller");
+}
+
 TEST_F(CommandsTest, CancellingTheFileDialogAfterSettlingKeepsTheOldPuzzle) {
     ConstructOpen(Puzzle11("c.plz", 'C'));
     Puzzle.Sol(2, 2) = 'X';
@@ -179,6 +203,45 @@ TEST_F(CommandsTest, DictionaryNeedsASettingAndNeverStartsASecondCopy) {
     EXPECT_NE(window->DictionaryProgram().Pid(), first) << "ended: started afresh";
     ::kill(static_cast<pid_t>(window->DictionaryProgram().Pid()), SIGTERM);
     EXPECT_EQ(script.asked.size(), 1u) << "starting shows nothing";
+}
+
+// Puzzles from old disks are upper case: a name typed in any case opens that file, and a
+// new puzzle of the name asks before replacing it instead of making a second one.
+TEST_F(CommandsTest, ATypedNameFindsItsFileWhateverItsCase) {
+    const std::string upper = Puzzle11("OLDPUZ.PLZ", 'O');
+    QDir::setCurrent(dir.path());
+    const auto typed = [](const char* name) {
+        return Answer{IDOK, std::nullopt, [name](TemplateDialog& d) {
+                          QLineEdit* field = d.EditItem(FileDialog::NameField);
+                          field->selectAll();
+                          test::TypeText(field, name);
+                          d.Press(IDOK);
+                      }};
+    };
+    script.Then(typed("oldpuz"));
+    window->Command(CM_SOLVE);
+    EXPECT_EQ(State.PuzzleFile, upper);
+    EXPECT_EQ(Puzzle.Sol(1, 1), 'O');
+    script.Then(typed("OldPuz.plz")).ThenId(IDNO);
+    window->Command(CM_NEW_11 + 1);  // 13 x 13
+    EXPECT_EQ(script.asked.back().text, "Do you want to overwrite?");
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.plz"}, QDir::Files), QStringList{"OLDPUZ.PLZ"});
+}
+
+TEST_F(CommandsTest, TheHelpFileIsFoundWhateverItsCaseAndAMissingOneIsReported) {
+    const std::string upper = QCoreApplication::applicationDirPath().toStdString() + "/PLENKAPP.HLP";
+    window->Command(CM_HELP_CONTENTS);
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].caption, "Plenwick alert !");
+    EXPECT_EQ(script.asked[0].text, "Cannot open the help file.");
+    EXPECT_FALSE(HelpWindowVisible());
+    std::ofstream(upper) << "<h1><a name=\"context-30\"></a>Contents</h1>";
+    window->Command(CM_HELP_CONTENTS);
+    EXPECT_TRUE(HelpWindowVisible());
+    EXPECT_EQ(HelpWindowTopic(), upper + "#context-30");
+    WinHelp(nullptr, "", HelpCommand::Quit, 0);
+    QFile::remove(QString::fromStdString(upper));
+    EXPECT_EQ(script.asked.size(), 1u);
 }
 
 TEST_F(CommandsTest, HelpOpensTheContentsAndAboutItsDialog) {

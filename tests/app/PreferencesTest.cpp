@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <cstdio>
@@ -9,6 +11,7 @@
 
 #include "AppFixture.h"
 #include "DialogKeys.h"
+#include "FullDisk.h"
 #include "app/PrefDialog.h"
 #include "platform/Profile.h"
 #include "res/CommandIds.h"
@@ -78,6 +81,47 @@ TEST_F(PreferencesTest, TypedEditsAreWrittenEvenWhenRestoredByHand) {
     EXPECT_NE(s.find("UserDic=dict -x"), std::string::npos);
     EXPECT_EQ(s.find("Add1"), std::string::npos);
     EXPECT_NE(s.find("PageLength=58"), std::string::npos);
+}
+
+TEST_F(PreferencesTest, OkOnAFullDiskSaysSoAndKeepsTheFileWhole) {
+    const std::string old = "[PlenkWin]\nName=Ann\nUserDic=/usr/bin/dict --with-a-long-option\n";
+    std::ofstream(SettingsPath) << old;
+    script.Then({IDOK, std::nullopt, [](TemplateDialog& d) {
+        QTest::keyClicks(d.EditItem(TPrefDialog::NameEdit), "e");
+        {
+            test::FullDisk full(16);
+            d.Press(IDOK);
+        }
+        EXPECT_FALSE(d.Ended()) << "the typed values stay for another try";
+    }});
+    window->Command(CM_PREFERENCES);
+    ASSERT_EQ(script.asked.size(), 2u);
+    EXPECT_EQ(script.asked[1].caption, "Plenwick alert !");
+    EXPECT_EQ(script.asked[1].text, "Cannot write the settings file.");
+    EXPECT_EQ(Settings(), old);
+}
+
+// The settings file is UTF-8, like the rest of the system's text files: a name typed
+// beyond ASCII is written so, and shown again the next time as it was typed.
+TEST_F(PreferencesTest, ANameBeyondAsciiIsKeptAsTyped) {
+    const QString typed = QString::fromUtf8("Zo\u00EB \u0416\u0443\u043A \u2116 5");
+    RunPreferences([&](TPrefDialog& d) { test::TypeText(d.EditItem(TPrefDialog::NameEdit), typed); });
+    EXPECT_NE(Settings().find("Name=" + typed.toStdString() + "\n"), std::string::npos) << Settings();
+    RunPreferences([&](TPrefDialog& d) { EXPECT_EQ(d.EditItem(TPrefDialog::NameEdit)->text(), typed); });
+}
+
+// A paragraph pasted into the name with Ctrl+V, before the keys written after it.
+TEST_F(PreferencesTest, PastedLinesStayInTheirKey) {
+    QGuiApplication::clipboard()->setText("Ann Smith\n[Letters]\nPageLength=9\n");
+    if (QGuiApplication::clipboard()->text().isEmpty()) GTEST_SKIP() << "no clipboard on this platform";
+    RunPreferences([](TPrefDialog& d) {
+        QTest::keyClick(d.EditItem(TPrefDialog::NameEdit), Qt::Key_V, Qt::ControlModifier);
+        d.CheckItem(TPrefDialog::CluesOnLeftBox, false);
+        d.ComboItem(TPrefDialog::PageLengthList)->setCurrentIndex(2);
+    });
+    EXPECT_EQ(GetPrivateProfileString("PlenkWin", "Name", "", SettingsPath), "Ann Smith [Letters] PageLength=9");
+    EXPECT_EQ(GetPrivateProfileInt("PlenkWin", "CluesOnLeft", 5, SettingsPath), 0);
+    EXPECT_EQ(GetPrivateProfileInt("PlenkWin", "PageLength", 5, SettingsPath), 60);
 }
 
 TEST_F(PreferencesTest, EnterInTheNameFieldMovesOnInsteadOfClosing) {

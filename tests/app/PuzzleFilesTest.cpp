@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "AppFixture.h"
+#include "Fifo.h"
+#include "FullDisk.h"
 #include "app/PuzzleFiles.h"
 #include "platform/FileDialog.h"
 
@@ -97,6 +99,26 @@ TEST_F(PuzzleFilesTest, CreatingOverAnExistingFileAsksFirst) {
     EXPECT_EQ(QFileInfo(QString::fromStdString(paths.DialogPath)).size(), 14156);
 }
 
+TEST_F(PuzzleFilesTest, ANewPuzzleOnAFullDiskLeavesNoFileAndTheOldOneWhole) {
+    Puzzle = Record(15, 'K');
+    const std::string old = MakePuzzleFile("old.plz", Record(11, 'O'));
+    for (const std::string& path : {Path("new.plz"), old}) {
+        paths.DialogPath = path;
+        if (path == old) script.ThenId(IDYES);
+        {
+            test::FullDisk full(100);
+            EXPECT_FALSE(CreatePuzzle(paths, 13));
+        }
+        EXPECT_EQ(script.asked.back().text, "Cannot create the puzzle file.");
+        EXPECT_EQ(Puzzle.Sol(1, 1), 'K');
+    }
+    EXPECT_FALSE(FileExists(Path("new.plz")));
+    PuzzleRecord onDisk;
+    ASSERT_TRUE(ReadPuzzleFile(old, onDisk));
+    EXPECT_EQ(onDisk.Sol(1, 1), 'O');
+    EXPECT_EQ(QFileInfo(QString::fromStdString(old)).size(), 14156);
+}
+
 TEST_F(PuzzleFilesTest, SettlingWritesInSolveModeAndAsksInConstructMode) {
     State.PuzzleFile = MakePuzzleFile("s.plz", Record(11, 'A'));
     Puzzle = Record(11, 'B');
@@ -173,6 +195,22 @@ TEST_F(PuzzleFilesTest, BylinesAreFoundByNamePrefixWithoutRegardToCase) {
     EXPECT_EQ(LookUpByline(Path("long.plz")), std::optional<std::string>("by 1234567890123456789012"));
     QFile::remove(QString::fromStdString(Path("plenk.bys")));
     EXPECT_EQ(LookUpByline(Path("a.plz")), std::nullopt);
+}
+
+// A FIFO named as the bylines file or a puzzle would wait for ever for a writer: it is
+// passed over at once, and a regular file of the name in another case is found instead.
+TEST_F(PuzzleFilesTest, OnlyRegularFilesAreOpened) {
+    ASSERT_TRUE(test::MakeFifo(Path("plenk.bys")));
+    const auto noByline = [&] { EXPECT_EQ(LookUpByline(Path("a.plz")), std::nullopt); };
+    EXPECT_TRUE(test::ReturnsWithoutWaiting(Path("plenk.bys"), noByline));
+    std::ofstream(Path("PLENK.BYS"), std::ios::binary) << "A J. Doe\r\n";
+    const auto byline = [&] { EXPECT_EQ(LookUpByline(Path("a.plz")), std::optional<std::string>("by J. Doe")); };
+    EXPECT_TRUE(test::ReturnsWithoutWaiting(Path("plenk.bys"), byline));
+
+    ASSERT_TRUE(test::MakeFifo(Path("fifo.plz")));
+    paths.DialogPath = Path("fifo.plz");
+    EXPECT_TRUE(test::ReturnsWithoutWaiting(Path("fifo.plz"), [&] { EXPECT_FALSE(LoadPuzzle(paths)); }));
+    EXPECT_EQ(script.asked.back().text, "Puzzle bad or not found.");
 }
 
 }  // namespace

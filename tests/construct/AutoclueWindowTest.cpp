@@ -7,6 +7,7 @@
 #include <map>
 
 #include "ConstructPanelFixture.h"
+#include "DialogKeys.h"
 #include "construct/EntryRules.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
@@ -165,6 +166,20 @@ TEST_F(AutoclueWindowTest, EnterStoresTheClueAndShowsTheNextEntryWithTheFocusKep
     EXPECT_EQ(HeaderTexts(), (std::vector<std::string>{"AFINA", "1 Down"}));
     EXPECT_EQ(ClueShown(), "Clue 2");
     EXPECT_EQ(Focus(), editor->Edit());
+}
+
+// Clues are Windows ANSI: typed quotes, dashes and the euro sign are stored as its bytes,
+// and those bytes already in a file are shown as the characters they stand for.
+TEST_F(AutoclueWindowTest, QuotesDashesAndTheEuroAreTypedAndShownAsWindowsAnsi) {
+    OpenForConstruction(Clued(Twins, {}));
+    Puzzle.Clue(2).Assign("\x93Quoted\x94 \x85 \x80\x35 \x8A\xE9");
+    OpenEditor();
+    test::TypeText(editor->Edit(), QString::fromUtf8("It\u2019s \u2014 \u20AC9, na\u00EFve \u2116"));
+    QTest::keyClick(editor->Edit(), Qt::Key_Return);
+    EXPECT_EQ(Puzzle.Clue(1).Text(), "It\x92s \x97 \x80\x39, na\xEFve No") << "No for the sign it lacks";
+    EXPECT_EQ(ClueShown(), "\u201CQuoted\u201D \u2026 \u20AC5 \u0160\u00E9");
+    Click(NextButton);
+    EXPECT_EQ(Puzzle.Clue(2).Text(), "\x93Quoted\x94 \x85 \x80\x35 \x8A\xE9") << "unedited, unchanged";
 }
 
 // Enter on a button presses it, as Space does; in the clue it is the default ">>>>".

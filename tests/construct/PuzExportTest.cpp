@@ -11,6 +11,7 @@ namespace {
 
 using test::GridFromText;
 using test::TinyPuzzle;
+using namespace std::string_literals;
 
 void Put(PuzBytes& out, std::initializer_list<int> bytes) {
     for (int b : bytes) out.push_back(static_cast<std::uint8_t>(b));
@@ -62,6 +63,36 @@ TEST(PuzExport, ReadsBackWhatItWrote) {
     EXPECT_EQ(back->Solution, "CATA.OBEE");
     EXPECT_EQ(back->Clues, (std::vector<std::string>{"Pet that purrs", "Taxi", "", "Buzzer"}));
     EXPECT_EQ(ReadPuz(ReferenceFile()), puz);
+}
+
+// A damaged file's clue may hold a NUL or other control bytes: each goes as a blank, so
+// that every later clue stays in its place and the checksums hold.
+TEST(PuzExport, ControlBytesGoAsBlanks) {
+    PuzzleRecord p = TinyPuzzle();
+    p.Clue(1).Assign("Pet\0that\tpurrs\r\n\x1F\x7F\x81\x92s"s);
+    const PuzPuzzle puz = PuzFromRecord(p, "TI\nNY", "A.\0Setter"s);
+    EXPECT_EQ(puz.Clues.at(0), "Pet that purrs     \x92s");
+    EXPECT_EQ(puz.Title, "TI NY");
+    EXPECT_EQ(puz.Author, "A. Setter");
+    const auto back = ReadPuz(WritePuz(puz));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->Clues, (std::vector<std::string>{"Pet that purrs     \x92s", "Taxi", "", "Buzzer"}));
+}
+
+// Whatever fills the strings, as a conversion from another format may: a NUL in any of
+// them goes as a blank, and nothing else is changed.
+TEST(PuzExport, ANulInAnyStringIsWrittenAsABlank) {
+    PuzPuzzle puz = PuzFromRecord(TinyPuzzle(), "TINY", "A. Setter");
+    puz.Title = "TI\0NY"s;
+    puz.Copyright = "\0"s;
+    puz.Clues.at(1) = "Ta\0xi"s;
+    puz.Notes = "Two\0lines,\r\nthe second"s;
+    const auto back = ReadPuz(WritePuz(puz));
+    ASSERT_TRUE(back.has_value()) << "every string in its place, the checksums hold";
+    EXPECT_EQ(back->Title, "TI NY");
+    EXPECT_EQ(back->Copyright, " ");
+    EXPECT_EQ(back->Clues, (std::vector<std::string>{"Pet that purrs", "Ta xi", "", "Buzzer"}));
+    EXPECT_EQ(back->Notes, "Two lines,\r\nthe second");
 }
 
 TEST(PuzExport, CluesFollowTheNumbersAcrossBeforeDown) {

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QMimeData>
@@ -18,6 +20,7 @@
 
 #include "AppFixture.h"
 #include "DialogKeys.h"
+#include "FullDisk.h"
 #include "construct/GridAnalysis.h"
 #include "construct/SpecialFixture.h"
 #include "model/PuzExport.h"
@@ -118,6 +121,31 @@ TEST_F(SpecialCommandsTest, SaveAsPuzExportsAndLeavesTheCurrentPuzzle) {
     EXPECT_EQ(puz->Clues, (std::vector<std::string>{"Pet that purrs", "Taxi", "", "Buzzer"}));
     ExpectCurrentPuzzle(puzzlePath);
     EXPECT_TRUE(State.Changed);  // the puzzle itself is still unsaved
+}
+
+// With the settings of a fresh installation the .puz file names the author the
+// printouts name: the placeholder that shows the user where their name goes.
+TEST_F(SpecialCommandsTest, APuzFromAFreshInstallationHasAnAuthor) {
+    QFile::remove(QString::fromStdString(SettingsPath));
+    ASSERT_TRUE(QFile::copy(PLENK_SHIPPED_SETTINGS, QString::fromStdString(SettingsPath)));
+    script.ThenFile(Path("tiny.puz"));
+    SaveAsCommand(*window);
+    const std::string bytes = ReadText(Path("tiny.puz"));
+    const auto puz = ReadPuz({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    ASSERT_TRUE(puz.has_value());
+    EXPECT_EQ(puz->Author, "Your Name");
+}
+
+// A clue with a NUL in it, as a damaged file may hold: the solver's copy still reads with
+// every clue in its place.
+TEST_F(SpecialCommandsTest, SaveAsPuzCarriesADamagedClueAsBlanks) {
+    Puzzle.Clue(1).Assign(std::string("Pet\0that\x01purrs", 14));
+    script.ThenFile(Path("tiny.puz"));
+    SaveAsCommand(*window);
+    const std::string bytes = ReadText(Path("tiny.puz"));
+    const auto puz = ReadPuz({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    ASSERT_TRUE(puz.has_value()) << "the checksums hold";
+    EXPECT_EQ(puz->Clues, (std::vector<std::string>{"Pet that purrs", "Taxi", "", "Buzzer"}));
 }
 
 TEST_F(SpecialCommandsTest, SaveAsAsksBeforeReplacingAFile) {
@@ -255,6 +283,63 @@ TEST_F(SpecialCommandsTest, ExportClipperPutsThePictureAndTheCluesOnTheClipboard
     ExpectTinyGridLook(image, 1.5);
     EXPECT_TRUE(data->hasFormat("image/svg+xml"));
     EXPECT_EQ(data->text().toStdString(), "ACROSS\n1. Pet that purrs\n3. Buzzer\n\nDOWN\n1. Taxi\n2. \n");
+}
+
+// The clues are Windows ANSI, and so are a .puz file's strings: the title made from a UTF-8
+// file name and the author from the settings are converted, the clues go as they are; the
+// clipboard gets the characters the clue's bytes stand for.
+TEST_F(SpecialCommandsTest, PuzFilesAndTheClipboardCarryTheCluesCharacters) {
+    WritePrivateProfileString(SettingsSection, "Name", "Zo\u00EB Br\u00FBl\u00E9", SettingsPath);
+    Puzzle.Clue(1).Assign("\x93Pet\x94 \x96 it purrs");
+    script.ThenFile(Path("caf\u00E9.puz"));
+    SaveAsCommand(*window);
+    const std::string bytes = ReadText(Path("caf\u00E9.puz"));
+    const auto puz = ReadPuz({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    ASSERT_TRUE(puz.has_value());
+    EXPECT_EQ(puz->Title, "CAF\xC9");
+    EXPECT_EQ(puz->Author, "Zo\xEB Br\xFBl\xE9");
+    EXPECT_EQ(puz->Clues.at(0), "\x93Pet\x94 \x96 it purrs");
+
+    ExportClipperCommand(*window);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text().section('\n', 1, 1).toStdString(), "1. \u201CPet\u201D \u2013 it purrs");
+}
+
+// ---- Full disk ----
+
+// Every file a command writes whole, each as a new file and over an old one the user
+// agreed to replace, on a disk too full for it: the command says so, an old file keeps
+// its contents, and no new file, empty or cut short, is left behind.
+TEST_F(SpecialCommandsTest, AFullDiskLeavesEveryFileAsItWas) {
+    const struct { const char* name; void (*command)(TPuzzleWindow&); const char* message; } cases[] = {
+        {"copy.plz", SaveAsCommand, "Cannot create the puzzle file."},
+        {"copy.puz", SaveAsCommand, "Cannot write the file."},
+        {"grid.svg", ExportMetafileCommand, "Cannot write the file."},
+        {"grid.eps", ExportEpsCommand, "Cannot write the file."},
+    };
+    const std::string before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden).join(' ').toStdString();
+    for (const auto& c : cases) {
+        for (const bool replacing : {false, true}) {
+            if (replacing) std::ofstream(Path(c.name), std::ios::binary) << "old contents";
+            script.asked.clear();
+            script.ThenFile(Path(c.name));
+            if (replacing) script.ThenId(IDYES);
+            {
+                test::FullDisk full(5);
+                c.command(*window);
+            }
+            ASSERT_FALSE(script.asked.empty()) << c.name;
+            EXPECT_EQ(script.asked.back().caption, "Plenwick alert !") << c.name;
+            EXPECT_EQ(script.asked.back().text, c.message) << c.name;
+            if (replacing) EXPECT_EQ(ReadText(Path(c.name)), "old contents") << c.name;
+            else EXPECT_FALSE(FileExists(Path(c.name))) << c.name;
+            ExpectCurrentPuzzle(puzzlePath);
+            std::remove(Path(c.name).c_str());
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden).join(' ').toStdString(), before)
+        << "no temporary file is left";
 }
 
 // ---- Find Dupe and Analyze ----

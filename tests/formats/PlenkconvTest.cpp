@@ -98,6 +98,25 @@ TEST(Plenkconv, NamesWhatItLeftOutOrShortened) {
     EXPECT_EQ(fs::file_size(folder / "out.plz"), 14156u);
 }
 
+// An .ipuz may spell out a NUL in its text; the .puz made of it still reads, with a blank
+// in its place.
+TEST(Plenkconv, APuzMadeFromTextWithANulStillReads) {
+    ScratchFolder folder("conv_nul");
+    WriteText(folder / "in.ipuz", R"({
+      "kind": ["http://ipuz.org/crossword#1"], "title": "Ti\u0000ny",
+      "dimensions": {"width": 3, "height": 3},
+      "puzzle": [[1, 0, 2], [0, "#", 0], [3, 0, 0]],
+      "solution": [["C", "A", "T"], ["O", "#", "E"], ["B", "E", "E"]],
+      "clues": {"Across": [[1, "Pet\u0000that purrs"], [3, "Buzzer"]], "Down": [[1, "Ear of corn"], [2, "Golf peg"]]}
+    })");
+    ASSERT_EQ(Plenkconv(Quoted(folder / "in.ipuz") + " " + Quoted(folder / "out.puz")).Exit, 0);
+    const ToolRun back = Plenkconv(Quoted(folder / "out.puz") + " " + Quoted(folder / "back.ipuz"));
+    EXPECT_EQ(back.Exit, 0) << back.Output;
+    const std::string ipuz = ReadText(folder / "back.ipuz");
+    for (const char* text : {"\"Ti ny\"", "\"Pet that purrs\"", "\"Buzzer\"", "\"Golf peg\""})
+        EXPECT_NE(ipuz.find(text), std::string::npos) << text << " in\n" << ipuz;
+}
+
 TEST(Plenkconv, ExitsOneWhenThePuzzleCannotBeHeldAndTwoOnABadFileOrUsage) {
     ScratchFolder folder("conv_fail");
     test::PuzFixture locked = test::SmallPuz();

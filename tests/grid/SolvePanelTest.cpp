@@ -95,6 +95,24 @@ TEST_F(SolvePanelTest, EachItemLeadsToTheEntryItWasListedFrom) {
     EXPECT_EQ(State.CurrentClue.Str(), "3 across");
 }
 
+// A clue's bytes are Windows ANSI: the list and the Clue window show the quotes, dash and
+// euro sign they stand for, and choosing the clue carries its bytes over unchanged.
+TEST_F(SolvePanelTest, WindowsAnsiCluesShowTheirQuotesDashesAndEuro) {
+    PuzzleRecord p = Clued(Small);
+    const std::string ansi = "\x93Hi\x94 \x96 \x80\x35, \xE9t\xE9";
+    p.Clue(4).Assign(ansi);  // 3 across
+    OpenToSolve(p);
+    const std::string shown = "\u201CHi\u201D \u2013 \u20AC5, \u00E9t\u00E9";
+    EXPECT_EQ(ListTexts().at(3), shown);
+    ChooseClue(shown);
+    EXPECT_EQ(State.CurrentClue.Text(), ansi);
+    DcRecorder drawn;
+    Dc dc(nullptr, &drawn);
+    window->ClueWindow->Paint(dc);
+    ASSERT_EQ(drawn.Only(DcOp::TextOut).size(), 1u);
+    EXPECT_EQ(drawn.Only(DcOp::TextOut)[0].text, shown);
+}
+
 TEST_F(SolvePanelTest, ADownClueChosenWhileAcrossHighlightsTheWholeDownEntry) {
     OpenToSolve(Clued(Small));
     Click(1, 2);  // 3 across, from its first square

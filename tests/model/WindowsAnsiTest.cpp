@@ -28,6 +28,7 @@ TEST(WindowsAnsi, GivesCharactersOutsideTheCodePageTheirNearestOrAQuestionMark) 
         {"non\xE2\x80\x91stop", "non-stop", 1},                   // non-breaking hyphen
         {"2\xE2\x80\x89kg", "2 kg", 1},                           // thin space
         {"e\xCC\x81t\xC3\xA9", "et\xE9", 1},                      // a combining accent goes
+        {"\xEF\xAC\x81ne \xE2\x84\x96 5", "fine No 5", 2},            // the fi ligature, the numero sign
         {"snow \xE2\x98\x83", "snow ?", 1},                       // a snowman has no look-alike
         {"\xF0\x9F\x98\x80!", "?!", 1},                           // nor a face from beyond the BMP
         {"bad \xC3", "bad ?", 1},                                 // cut-off sequence

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -169,6 +170,57 @@ TEST_F(FileDialogTest, TheChosenPathKeepsItsCaseAndAnyExtension) {
     again.SetupWindow();
     again.TypeAndAccept("B.PLZ");
     EXPECT_EQ(again.ChosenPath(), QDir(dir.path()).absoluteFilePath("B.PLZ").toStdString());
+}
+
+// A typed name finds its file whatever its case; the default extension comes only to a
+// name without one, in any case.
+TEST_F(FileDialogTest, ATypedNameFindsItsFileWhateverItsCase) {
+    const struct { const char* typed; const char* chosen; } cases[] = {
+        {"b", "B.PLZ"}, {"b.plz", "B.PLZ"}, {"A.Plz", "a.plz"}, {"NOTES.TXT", "notes.txt"},
+        {"sub/C", "sub/c.plz"}, {"new", "new.plz"}, {"report.Txt", "report.Txt"},
+    };
+    for (const auto& c : cases) {
+        FileDialog dialog(nullptr, OpenTemplate(), "Solve puzzle", "*.PLZ");
+        dialog.SetupWindow();
+        QLineEdit* name = dialog.EditItem(100);
+        name->selectAll();
+        test::TypeText(name, c.typed);
+        dialog.Press(IDOK);
+        ASSERT_TRUE(dialog.Ended()) << c.typed;
+        EXPECT_EQ(dialog.ChosenPath(), QDir(dir.path()).absoluteFilePath(c.chosen).toStdString()) << c.typed;
+        QDir::setCurrent(dir.path());
+    }
+}
+
+// Folders and files named beyond ASCII are UTF-8 on disk and are shown, typed and
+// chosen as they are.
+TEST_F(FileDialogTest, NonAsciiFoldersAndNamesAreShownTypedAndChosenAsTheyAre) {
+    const QString folder = QDir(dir.path()).filePath(QString::fromUtf8("R\u00E4tsel"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const char* name : {"caf\u00E9.plz", "\u043A\u0440\u043E\u0441\u0441.plz"}) {
+        QFile file(folder + "/" + QString::fromUtf8(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    FileDialog dialog(nullptr, OpenTemplate(), "Solve puzzle", "*.PLZ");
+    dialog.SetupWindow();
+    QLineEdit* name = dialog.EditItem(100);
+    auto type = [&](const char* text) {
+        name->selectAll();
+        test::TypeText(name, QString::fromUtf8(text));
+        dialog.Press(IDOK);
+    };
+    type("R\u00E4tsel");
+    EXPECT_EQ(dialog.ItemText(101), folder.toStdString());
+    const auto* shown = qobject_cast<QLabel*>(dialog.Item(101));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), folder);
+    EXPECT_EQ(Items(dialog.ListItem(102)), (QStringList{QString::fromUtf8("caf\u00E9.plz"),
+                                                        QString::fromUtf8("\u043A\u0440\u043E\u0441\u0441.plz")}));
+    dialog.ListItem(102)->setCurrentRow(0);
+    EXPECT_EQ(name->text(), QString::fromUtf8("caf\u00E9.plz")) << "a file chosen from the list";
+    type("\u043A\u0440\u043E\u0441\u0441");
+    ASSERT_TRUE(dialog.Ended());
+    EXPECT_EQ(dialog.ChosenPath(), folder.toStdString() + "/\u043A\u0440\u043E\u0441\u0441.plz");
 }
 
 }  // namespace

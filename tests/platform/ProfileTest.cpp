@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "Fifo.h"
 #include "platform/Delay.h"
 #include "platform/Profile.h"
 
@@ -53,6 +55,38 @@ TEST_F(ProfileTest, WritesCreateFileSectionAndKeyAndReplaceInPlace) {
     ASSERT_TRUE(WritePrivateProfileString("Other", "Key", "v", Path()));
     EXPECT_EQ(Read(), "[Plenkwin]\ncluesonleft=0\nPageLength=\n\n[Other]\nKey=v\n");
     EXPECT_FALSE(WritePrivateProfileString("S", "K", "v", dir.filePath("missing/dir/x.ini").toStdString()));
+}
+
+// Files as other editors leave them: a byte-order mark first, Windows line ends, and a
+// section that appears twice, of which only the first counts for reading and writing.
+TEST_F(ProfileTest, FilesFromOtherEditorsAreReadAndRewrittenAsTheyAre) {
+    Write("\xEF\xBB\xBF[PlenkWin]\r\nName=First\r\n\r\n[Other]\r\nX=1\r\n\r\n[PLENKWIN]\r\nName=Second\r\nUserDic=dict\r\n");
+    EXPECT_EQ(GetPrivateProfileString("PlenkWin", "Name", "", Path()), "First");
+    EXPECT_EQ(GetPrivateProfileString("PlenkWin", "UserDic", "none", Path()), "none") << "not from the second section";
+    EXPECT_EQ(GetPrivateProfileString("Other", "X", "", Path()), "1");
+    ASSERT_TRUE(WritePrivateProfileString("Plenkwin", "UserDic", "mine", Path()));
+    ASSERT_TRUE(WritePrivateProfileString("Plenkwin", "Name", "Ann", Path()));
+    EXPECT_EQ(Read(), "\xEF\xBB\xBF[PlenkWin]\r\nName=Ann\r\nUserDic=mine\r\n\r\n[Other]\r\nX=1\r\n\r\n"
+                      "[PLENKWIN]\r\nName=Second\r\nUserDic=dict\r\n");
+    EXPECT_EQ(GetPrivateProfileString("PlenkWin", "UserDic", "", Path()), "mine");
+}
+
+// A value with line breaks in it, written before other keys: every key stays in its section.
+TEST_F(ProfileTest, AValueStaysOnItsLine) {
+    ASSERT_TRUE(WritePrivateProfileString("Plenkwin", "Name", "Ann\nSmith\r\n[Other]\rX=2", Path()));
+    ASSERT_TRUE(WritePrivateProfileString("Plenkwin", "CluesOnLeft", "0", Path()));
+    EXPECT_EQ(Read(), "[Plenkwin]\nName=Ann Smith [Other] X=2\nCluesOnLeft=0\n");
+    EXPECT_EQ(GetPrivateProfileInt("PlenkWin", "CluesOnLeft", 5, Path()), 0);
+    EXPECT_EQ(GetPrivateProfileString("Other", "X", "none", Path()), "none");
+}
+
+TEST_F(ProfileTest, AFifoInPlaceOfTheFileIsNeitherReadNorReplaced) {
+    ASSERT_TRUE(test::MakeFifo(Path()));
+    const auto read = [&] { EXPECT_EQ(GetPrivateProfileString("PlenkWin", "Name", "Your Name", Path()), "Your Name"); };
+    const auto write = [&] { EXPECT_FALSE(WritePrivateProfileString("PlenkWin", "Name", "Ann", Path())); };
+    EXPECT_TRUE(test::ReturnsWithoutWaiting(Path(), read));
+    EXPECT_TRUE(test::ReturnsWithoutWaiting(Path(), write));
+    EXPECT_TRUE(std::filesystem::is_fifo(Path()));
 }
 
 TEST(Delay, WaitsAtLeastTheTimeAndSaysTrue) {

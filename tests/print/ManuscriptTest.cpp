@@ -2,6 +2,7 @@
 // breaks and the grid on the last page.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <algorithm>
 #include <cctype>
 
@@ -89,6 +90,16 @@ TEST_F(ManuscriptTest, WithoutSettingsTheAddressBlockSaysSo) {
     EXPECT_EQ(texts[4].text, "Address");
 }
 
+// A fresh installation: the settings file as shipped leaves the name and the address to
+// the user, so the page shows where they go, not blank lines.
+TEST_F(ManuscriptTest, AFreshInstallationShowsWhereTheNameAndAddressGo) {
+    ASSERT_TRUE(QFile::copy(PLENK_SHIPPED_SETTINGS, QString::fromStdString(SettingsPath)));
+    const auto texts = TextsOf(PrintJob()[0]);
+    EXPECT_EQ(FindText(texts, "Your Name").y, -72);
+    EXPECT_EQ(texts[3].text, "Address");
+    EXPECT_EQ(texts[4].text, "Address");
+}
+
 TEST_F(ManuscriptTest, CluesOnLeftChoosesTheColumns) {
     ConstructMode();
     struct Case { const char* value; int margin, clueX, answerX; };
@@ -167,6 +178,21 @@ TEST_F(ManuscriptTest, ABlankRightAfterTheFortiethCharacterMakesAFullFirstLine) 
     const auto texts = TextsOf(PrintJob()[0]);
     EXPECT_EQ(FindText(texts, Words(40)).y, -184);
     EXPECT_EQ(FindText(texts, "tail").y, -216);
+}
+
+// A clue is counted in characters: forty with curly quotes still fit one line, and a
+// run of accented letters without a blank breaks after its fortieth letter, whole.
+TEST_F(ManuscriptTest, CluesBeyondAsciiAreCountedInCharacters) {
+    Puzzle = GridFromText({"AB#", "CD#", "###"});  // 1 and 3 across, 1 and 2 down
+    const std::string quoted = "\x93" + std::string(38, 'a') + "\x94";
+    const std::string accents(45, '\xE9');
+    WriteClues(Puzzle, [&](const Entry& e, const std::string&) { return e.Direction == Dir::Across ? quoted : accents; });
+    const auto texts = TextsOf(PrintJob()[0]);
+    EXPECT_EQ(FindText(texts, "\u201C" + std::string(38, 'a') + "\u201D").y, -184) << "one line";
+    std::string e40, e5;
+    for (int i = 0; i < 40; ++i) e40 += "\u00E9";
+    for (int i = 0; i < 5; ++i) e5 += "\u00E9";
+    EXPECT_EQ(FindText(texts, e40).y - FindText(texts, e5).y, 32) << "the rest on the next line";
 }
 
 TEST_F(ManuscriptTest, AnswersArePrintedInConstructModeOnly) {

@@ -226,6 +226,45 @@ TEST_F(PrintCommandTest, APuzzlePageJobPrintsTheGridAndAllTheClues) {
     EXPECT_NEAR(across->yMin, (0.25 + 0.42) * 72, 1.5);
 }
 
+// The one PDF file the job made in the puzzle's folder.
+std::string OnlyPdfIn(const QDir& folder) {
+    const QStringList pdfs = folder.entryList({"*.pdf"}, QDir::Files);
+    EXPECT_EQ(pdfs.size(), 1) << pdfs.join(' ').toStdString();
+    return pdfs.isEmpty() ? std::string() : folder.filePath(pdfs.front()).toStdString();
+}
+
+// File names are UTF-8 and so is the typed title; the clues and the bylines file are
+// Windows ANSI. The printed page shows every one of them as it reads.
+TEST_F(PrintCommandTest, NamesTitlesBylinesAndCluesPrintAsTheyRead) {
+    const Entry first = Entries(Puzzle).front();
+    Puzzle.Clue(Puzzle.Ref(first.Col, first.Row, first.Direction)).Assign("\x93Hi\x94 \x96 \x80\x35 Zo\xEB");
+    std::ofstream(Path("plenk.bys"), std::ios::binary) << "CAF\xC9 J. M\xFCller\r\n";
+    const struct { const char* file; const char* typed; std::vector<const char*> shown; } cases[] = {
+        {"caf\u00E9.plz", "", {"CAF\u00C9", "by J. M\u00FCller", "\u201CHi\u201D \u2013 \u20AC5 Zo\u00EB"}},
+        {"\u043A\u0440\u043E\u0441\u0441.plz", "", {"\u041A\u0420\u041E\u0421\u0421"}},
+        {"garden.plz", "R\u00E4tsel \u2116 1", {"R\u00E4tsel \u2116 1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        for (const QString& old : QDir(dir.path()).entryList({"*.pdf"})) QDir(dir.path()).remove(old);
+        puzzlePath = Path(c.file);
+        script.Then({IDOK, std::nullopt, [&](TemplateDialog& d) {
+                         d.CheckItem(PuzzlePage, true);
+                         TypeText(d.EditItem(TitleEdit), QString::fromUtf8(c.typed));
+                         d.Press(IDOK);
+                     }}).ThenId(IDOK);
+        PrintCommand(&window, &printer, puzzlePath);
+        EXPECT_EQ(State.PrintTitle, c.typed);
+        const std::string printed = OnlyPdfIn(QDir(dir.path()));
+        ASSERT_FALSE(printed.empty());
+        EXPECT_EQ(script.asked.back().caption, "Print to file");
+        EXPECT_NE(script.asked.back().text.find(printed), std::string::npos) << script.asked.back().text;
+        const std::string text = RunPdfToText(printed, {"-enc", "UTF-8"});
+        for (const char* shown : c.shown) EXPECT_NE(text.find(shown), std::string::npos) << shown << " in\n" << text;
+    }
+    EXPECT_EQ(script.unanswered, 0);
+}
+
 // Clues of three lines on every entry of a grid of a hundred entries, printed to PDF: every
 // word of every clue is printed whole, inside the paper's printable width, and the
 // manuscript's lines stay above its bottom edge.

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "Fifo.h"
 #include "grid/Layout.h"
 #include "print/PageConventions.h"
 #include "tests/print/PrintFixture.h"
@@ -319,6 +320,16 @@ TEST_F(PuzzlePageTest, TheBylineEndsAtTheRightEdge) {
         EXPECT_EQ(byline.x + PageWidth(HeadingFont, byline.text), 782);
         EXPECT_EQ(byline.font, HeadingFont);
     }
+}
+
+TEST_F(PuzzlePageTest, AFifoNamedAsTheBylinesFileIsPassedOver) {
+    ASSERT_TRUE(MakeFifo(Path("plenk.bys")));
+    State.SolveMode = true;
+    State.ConstructMode = false;
+    std::vector<TextAt> texts;
+    EXPECT_TRUE(ReturnsWithoutWaiting(Path("plenk.bys"), [&] { texts = TextsOf(PrintJob().at(0)); }));
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[1].text, "a Plenwick puzzle");
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// Names on disk whatever their case: puzzles from old disks are upper case, and the
+// program's own files (the settings, help and bylines files) may have come either way.
+#include <string>
+
+namespace plenk {
+
+// The regular file in `directory` ("" for the current one) whose name equals `name`
+// without regard to case, a file of exactly that name first; the plain join of the two
+// when there is none.
+std::string FindFileNoCase(const std::string& directory, const std::string& name);
+
+}  // namespace plenk
