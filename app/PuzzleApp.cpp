@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "app/PuzzleWindow.h"
+#include "platform/InstanceLock.h"
 
 namespace plenk {
 
@@ -13,12 +14,10 @@ std::string TPuzzleApp::DefaultLockPath() {
         .toStdString();
 }
 
+// The first title only while no other instance runs: not the first ever started, which
+// may have ended while a later one still runs.
 TPuzzleApp::TPuzzleApp(std::string lockPath)
-    : lock_(std::make_unique<QLockFile>(QString::fromStdString(lockPath))) {
-    lock_->setStaleLockTime(0);  // a lock left by a crashed instance is found stale by its process id
-    // Only the first instance holds the lock; every later one gets the other title.
-    title_ = lock_->tryLock(0) ? FirstTitle : LaterTitle;
-}
+    : lock_(std::make_unique<InstanceLock>(lockPath)), title_(lock_->Alone() ? FirstTitle : LaterTitle) {}
 
 TPuzzleApp::~TPuzzleApp() = default;
 

@@ -1,11 +1,11 @@
 #pragma once
 // The application object: chooses the window title and creates the main window.
-#include <QLockFile>
 #include <memory>
 #include <string>
 
 namespace plenk {
 
+class InstanceLock;
 class TPuzzleWindow;
 
 class TPuzzleApp {
@@ -13,7 +13,7 @@ public:
     static constexpr const char* FirstTitle = "Plenwick Demo";
     static constexpr const char* LaterTitle = "[ plenkdemo ]";
 
-    // `lockPath`: the file whose lock marks a running first instance.
+    // `lockPath`: the file every running instance holds a lock on.
     explicit TPuzzleApp(std::string lockPath = DefaultLockPath());
     ~TPuzzleApp();
 
@@ -25,7 +25,7 @@ public:
     static std::string DefaultLockPath();
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<InstanceLock> lock_;
     std::string title_;
     std::unique_ptr<TPuzzleWindow> window_;
 };

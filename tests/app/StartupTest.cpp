@@ -2,10 +2,12 @@
 
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <csignal>
 
 #include "AppFixture.h"
 #include "app/PuzzleApp.h"
 #include "grid/Layout.h"
+#include "platform/Launch.h"
 #include "platform/Menu.h"
 #include "platform/SystemMetrics.h"
 
@@ -48,6 +50,25 @@ TEST(PuzzleApp, TheFirstInstanceAndEveryLaterOneHaveTheirTitles) {
         EXPECT_EQ(window.windowTitle().toStdString(), "[ plenkdemo ] - /p/a.plz");
         EXPECT_TRUE(window.isMaximized() || window.windowState() & Qt::WindowMaximized);
     }
+}
+
+TEST(PuzzleApp, TheFirstTitleGoesOnlyToAnInstanceThatRunsAlone) {
+    QTemporaryDir dir;
+    const std::string lock = dir.filePath("plenkapp.lock").toStdString();
+    auto first = std::make_unique<TPuzzleApp>(lock);
+    auto second = std::make_unique<TPuzzleApp>(lock);
+    first.reset();
+    auto third = std::make_unique<TPuzzleApp>(lock);
+    EXPECT_EQ(third->WindowTitle(), "[ plenkdemo ]") << "the second one still runs";
+    second.reset();
+    EXPECT_EQ(TPuzzleApp(lock).WindowTitle(), "[ plenkdemo ]") << "the third one still runs";
+    // A program started from an instance, such as the dictionary, may outlive it; it is
+    // no instance.
+    ProgramLaunch dictionary;
+    ASSERT_TRUE(dictionary.Start("sleep 5"));
+    third.reset();
+    EXPECT_EQ(TPuzzleApp(lock).WindowTitle(), "Plenwick Demo") << "none runs";
+    ::kill(static_cast<pid_t>(dictionary.Pid()), SIGTERM);
 }
 
 TEST_F(AppFixture, TheMenuBarStartsAsTheTableSays) {
