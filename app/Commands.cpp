@@ -1,6 +1,5 @@
 // The menu commands and the two modes.
 #include <QApplication>
-#include <QWindow>
 
 #include "app/PrefDialog.h"
 #include "app/PuzzleWindow.h"
@@ -19,6 +18,7 @@
 #include "platform/Modal.h"
 #include "platform/Printer.h"
 #include "platform/Profile.h"
+#include "platform/ShowNow.h"
 #include "print/PrintCommand.h"
 #include "res/CommandIds.h"
 #include "res/Dialogs.h"
@@ -154,17 +154,14 @@ void TPuzzleWindow::OpenForConstruction(PuzzleCommand kind) {
     ResetCursor();
 }
 
+// The confirmation only for a write that succeeded; a failure has been reported instead.
 void TPuzzleWindow::Save() {
+    SaveConfirmationShown = false;
+    if (!WritePuzzle()) return;
+    State.Changed = false;
     TemplateDialog confirmation(this, SaveDlg());
     confirmation.setModal(false);
-    confirmation.show();
-    // Painted now: no message is handled during the wait that follows.
-    for (int i = 0; i < 10 && !(confirmation.windowHandle() && confirmation.windowHandle()->isExposed()); ++i)
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    confirmation.repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    SaveConfirmationShown = confirmation.isVisible();
-    if (WritePuzzle()) State.Changed = false;
+    SaveConfirmationShown = ShowNow(confirmation);  // on screen before the wait handles nothing
     Delay(1000);
     confirmation.close();
 }

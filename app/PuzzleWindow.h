@@ -86,7 +86,7 @@ public:
     void Dictionary();
     std::string HelpFilePath() const;
     const ProgramLaunch& DictionaryProgram() const { return dictionary_; }
-    bool SaveConfirmationShown = false;  // the last Save showed its confirmation
+    bool SaveConfirmationShown = false;  // the last Save had its confirmation on screen
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QThread>
 #include <fstream>
@@ -130,6 +131,28 @@ TEST_F(CommandsTest, SaveShowsItsConfirmationWritesAndRemovesIt) {
     PuzzleRecord onDisk;
     ASSERT_TRUE(ReadPuzzleFile(Path("s.plz"), onDisk));
     EXPECT_EQ(onDisk.Guess(1, 1), 'W');
+}
+
+TEST_F(CommandsTest, AFailedSaveIsReportedWithoutTheConfirmation) {
+    for (const bool construct : {false, true}) {
+        const std::string path = Path("gone/s.plz");
+        QDir().mkpath(Path("gone").c_str());
+        PuzzleRecord r;
+        r.Size = 11;
+        MakePuzzleFile("gone/s.plz", r);
+        script.ThenFile(path);
+        window->Command(construct ? CM_CONSTRUCT_OPEN : CM_SOLVE);
+        ASSERT_EQ(State.PuzzleFile, path);
+        State.Changed = true;
+        QDir(Path("gone").c_str()).removeRecursively();  // the folder vanished meanwhile
+        script.ThenId(IDOK);
+        window->Command(CM_SAVE);
+        EXPECT_FALSE(window->SaveConfirmationShown) << construct;
+        ASSERT_FALSE(script.asked.empty());
+        EXPECT_EQ(script.asked.back().caption, "Plenwick alert !") << construct;
+        EXPECT_TRUE(State.Changed) << construct;
+        EXPECT_EQ(script.unanswered, 0);
+    }
 }
 
 TEST_F(CommandsTest, RevertInSolveModeReloadsAndBlanksClueAndCursor) {
