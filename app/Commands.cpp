@@ -99,7 +99,7 @@ void TPuzzleWindow::ResetCursor() {
 }
 
 void TPuzzleWindow::OpenForSolving() {
-    SettleChanges();
+    if (!SettleChanges()) return;
     if (!ChoosePuzzle(Paths, PuzzleCommand::Solve) || !CheckPuzzleName(Paths.DialogPath) || !LoadPuzzle(Paths))
         return;
     if (State.ConstructMode) {
@@ -131,10 +131,11 @@ void TPuzzleWindow::OpenForSolving() {
 }
 
 void TPuzzleWindow::OpenForConstruction(PuzzleCommand kind) {
-    SettleChanges();
+    if (!SettleChanges()) return;
     if (!ChoosePuzzle(Paths, kind) || !CheckPuzzleName(Paths.DialogPath)) return;
     const bool opened = kind == PuzzleCommand::ConstructNew ? CreatePuzzle(Paths, NewSize) : LoadPuzzle(Paths);
     if (!opened) return;
+    if (kind == PuzzleCommand::ConstructOpen) OfferRecoveryCopy();
     if (State.SolveMode) {
         if (PuzzleOpen) CloseSolveWindows();
         State.SolveMode = false;

@@ -6,6 +6,7 @@
 namespace plenk {
 
 class InstanceLock;
+class TerminationSignals;
 class TPuzzleWindow;
 
 class TPuzzleApp {
@@ -18,7 +19,8 @@ public:
     ~TPuzzleApp();
 
     const std::string& WindowTitle() const { return title_; }
-    // Creates the main window and shows it maximised, whatever it was started with.
+    // Creates the main window and shows it maximised, whatever it was started with. From
+    // then on the end of the desktop session and the termination signals are answered.
     TPuzzleWindow& InitMainWindow();
     TPuzzleWindow* Window() const { return window_.get(); }
 
@@ -28,6 +30,10 @@ private:
     std::unique_ptr<InstanceLock> lock_;
     std::string title_;
     std::unique_ptr<TPuzzleWindow> window_;
+    std::unique_ptr<TerminationSignals> signals_;
+
+    void AnswerTheEndOfTheSession();
+    void AnswerTerminationSignals();
 };
 
 }  // namespace plenk

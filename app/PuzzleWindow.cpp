@@ -8,6 +8,7 @@
 
 #include "app/Services.h"
 #include "grid/Layout.h"
+#include "model/PuzzleFile.h"
 #include "model/RunState.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
@@ -98,16 +99,26 @@ void TPuzzleWindow::FocusGrid() {
 
 bool TPuzzleWindow::CanClose() {
     if (!State.Changed) return true;
-    if (State.SolveMode) {
-        WritePuzzle();
-        return true;
-    }
+    if (State.SolveMode) return WritePuzzle() || GoOnWithoutSaving();
     MessageBeep(0);
     switch (MessageBox(this, "Save current changes?", "Puzzle has changed", MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES: return WritePuzzle();
     case IDNO: return true;
     default: return false;
     }
+}
+
+bool TPuzzleWindow::EndSession(const std::function<bool()>& mayAsk) {
+    if (!State.Changed) return true;
+    if (mayAsk()) return CanClose();
+    SaveWithoutQuestions();
+    return true;
+}
+
+void TPuzzleWindow::SaveWithoutQuestions() {
+    if (!State.Changed) return;
+    if (State.SolveMode) WritePuzzleFile(State.PuzzleFile, Puzzle);
+    else WriteRecoveryCopy();
 }
 
 void TPuzzleWindow::closeEvent(QCloseEvent* event) {

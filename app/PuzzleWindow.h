@@ -2,6 +2,7 @@
 // The main window: the menu, the grid in its client area, and the column of tool windows
 // that changes with the mode.
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,12 @@ public:
 
     void SetupWindow();
     bool CanClose();
+    // The end of the desktop session: true lets it end. `mayAsk` is called only when
+    // there is something to settle, and says whether a question may be asked now.
+    bool EndSession(const std::function<bool()>& mayAsk);
+    // Where no question can be asked: the record of a puzzle being solved goes into its
+    // file, that of a puzzle under construction into its recovery copy.
+    void SaveWithoutQuestions();
     void Command(int id);
     void ShowCaption(const std::string& path);
     // Gives the keyboard focus back to the grid.

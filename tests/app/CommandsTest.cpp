@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <fstream>
 
@@ -153,6 +154,50 @@ TEST_F(CommandsTest, AFailedSaveIsReportedWithoutTheConfirmation) {
         EXPECT_TRUE(State.Changed) << construct;
         EXPECT_EQ(script.unanswered, 0);
     }
+}
+
+TEST_F(CommandsTest, AFailedWriteBeforeOpeningAnotherPuzzleAsksAndNoStays) {
+    QDir().mkpath(QString::fromStdString(Path("gone")));
+    Solve(Puzzle11("gone/s.plz"));
+    Puzzle.Guess(1, 1) = 'W';
+    State.Changed = true;
+    QDir(QString::fromStdString(Path("gone"))).removeRecursively();
+    script.ThenId(IDOK).ThenId(IDNO);
+    window->Command(CM_SOLVE);
+    EXPECT_EQ(script.asked.back().text, "Go on without saving?");
+    EXPECT_EQ(script.unanswered, 0) << "No: no file dialog";
+    EXPECT_TRUE(State.Changed);
+    EXPECT_EQ(Puzzle.Guess(1, 1), 'W');
+    EXPECT_EQ(State.PuzzleFile, Path("gone/s.plz"));
+
+    script.ThenId(IDOK).ThenId(IDYES).ThenFile(Puzzle11("other.plz"));
+    window->Command(CM_SOLVE);
+    EXPECT_EQ(State.PuzzleFile, Path("other.plz"));
+    EXPECT_FALSE(State.Changed) << "the new puzzle has no changes";
+    EXPECT_EQ(script.unanswered, 0);
+}
+
+TEST_F(CommandsTest, ConstructOpenOffersANewerRecoveryCopyAndSolveDoesNot) {
+    const std::string path = Puzzle11("c.plz", 'F');
+    PuzzleRecord copy;
+    copy.Size = 11;
+    copy.Sol(1, 1) = 'R';
+    MakePuzzleFile("c.plz~", copy);
+    QFile file(QString::fromStdString(path + "~"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QFileInfo(QString::fromStdString(path)).lastModified().addSecs(60),
+                                 QFileDevice::FileModificationTime));
+    Solve(path);
+    EXPECT_EQ(script.asked.size(), 1u) << "only the file dialog";
+    EXPECT_EQ(Puzzle.Sol(1, 1), 'F');
+
+    script.ThenFile(path).ThenId(IDYES);
+    window->Command(CM_CONSTRUCT_OPEN);
+    EXPECT_EQ(script.asked.back().caption, "Recovery copy");
+    EXPECT_EQ(Puzzle.Sol(1, 1), 'R');
+    EXPECT_TRUE(State.Changed);
+    EXPECT_TRUE(State.ConstructMode);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Plenwick Demo - " + path);
 }
 
 TEST_F(CommandsTest, RevertInSolveModeReloadsAndBlanksClueAndCursor) {

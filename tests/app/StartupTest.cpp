@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenuBar>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 
@@ -152,6 +153,22 @@ TEST_F(CanCloseTest, ConstructModeAsksAndFollowsTheAnswer) {
     EXPECT_EQ(script.beeps, 3);
 }
 
+TEST_F(CanCloseTest, InSolveModeAFailedWriteAsksWhetherToGoOnWithoutSaving) {
+    const struct { int answer; bool closes; } cases[] = {{IDNO, false}, {IDYES, true}};
+    for (const auto& c : cases) {
+        OpenInMode(false);
+        State.PuzzleFile = Path("gone/p.plz");
+        script.asked.clear();
+        script.ThenId(IDOK).ThenId(c.answer);
+        EXPECT_EQ(window->close(), c.closes) << c.answer;
+        ASSERT_EQ(script.asked.size(), 2u);
+        EXPECT_EQ(script.asked[0].caption, "Plenwick alert !");
+        EXPECT_EQ(script.asked[1].text, "Go on without saving?");
+        EXPECT_TRUE(State.Changed) << "nothing was saved";
+        EXPECT_EQ(Puzzle.Guess(1, 1), 'Q') << "the letters are still there";
+    }
+}
+
 TEST_F(CanCloseTest, AFailedWriteIsReportedAndKeepsTheProgramOpen) {
     OpenInMode(true);
     State.PuzzleFile = Path("gone/p.plz");
@@ -160,6 +177,73 @@ TEST_F(CanCloseTest, AFailedWriteIsReportedAndKeepsTheProgramOpen) {
     ASSERT_EQ(script.asked.size(), 2u);
     EXPECT_EQ(script.asked[1].caption, "Plenwick alert !");
     EXPECT_TRUE(State.Changed);
+}
+
+}  // namespace
+}  // namespace plenk
+
+namespace plenk {
+namespace {
+
+// The end of the desktop session: with a question where the session manager allows one,
+// otherwise nothing is asked and a puzzle under construction is never written over.
+class EndSessionTest : public CanCloseTest {
+protected:
+    // Ends the session; `interaction` is what the session manager answers when asked.
+    bool EndSession(bool interaction) {
+        askedForInteraction = 0;
+        return window->EndSession([&] {
+            ++askedForInteraction;
+            return interaction;
+        });
+    }
+    PuzzleRecord OnDisk(const std::string& path) {
+        PuzzleRecord r;
+        EXPECT_TRUE(ReadPuzzleFile(path, r)) << path;
+        return r;
+    }
+    int askedForInteraction = 0;
+};
+
+TEST_F(EndSessionTest, WithNothingChangedNothingIsAskedOrWritten) {
+    EXPECT_TRUE(EndSession(true));
+    EXPECT_EQ(askedForInteraction, 0);
+    EXPECT_TRUE(script.asked.empty());
+}
+
+TEST_F(EndSessionTest, WithoutInteractionSolvingIsSavedAndConstructionGoesToARecoveryCopy) {
+    OpenInMode(false);
+    EXPECT_TRUE(EndSession(false));
+    EXPECT_EQ(OnDisk(State.PuzzleFile).Guess(1, 1), 'Q');
+
+    OpenInMode(true);
+    EXPECT_TRUE(EndSession(false));
+    EXPECT_EQ(OnDisk(State.PuzzleFile).Sol(1, 1), 0) << "the puzzle is not written over without a Yes";
+    EXPECT_EQ(OnDisk(State.PuzzleFile + "~").Sol(1, 1), 'Q');
+    EXPECT_TRUE(script.asked.empty());
+    EXPECT_EQ(script.beeps, 0);
+}
+
+TEST_F(EndSessionTest, WithInteractionConstructionAsksAndCancelStopsTheEnd) {
+    const struct { int answer; bool ends; char onDisk; } cases[] = {
+        {IDCANCEL, false, 0}, {IDNO, true, 0}, {IDYES, true, 'Q'}};
+    for (const auto& c : cases) {
+        OpenInMode(true);
+        script.ThenId(c.answer);
+        EXPECT_EQ(EndSession(true), c.ends) << c.answer;
+        EXPECT_EQ(askedForInteraction, 1);
+        EXPECT_EQ(script.asked.back().text, "Save current changes?");
+        EXPECT_EQ(OnDisk(State.PuzzleFile).Sol(1, 1), c.onDisk) << c.answer;
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(State.PuzzleFile + "~"))) << "asked: no copy";
+    }
+}
+
+TEST_F(EndSessionTest, WithInteractionAFailedSaveWhileSolvingMayStopTheEnd) {
+    OpenInMode(false);
+    State.PuzzleFile = Path("gone/p.plz");
+    script.ThenId(IDOK).ThenId(IDNO);
+    EXPECT_FALSE(EndSession(true));
+    EXPECT_EQ(script.asked.back().text, "Go on without saving?");
 }
 
 }  // namespace
