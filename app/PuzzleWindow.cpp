@@ -1,5 +1,6 @@
 #include "app/PuzzleWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include "grid/Layout.h"
 #include "model/PuzzleFile.h"
 #include "model/RunState.h"
+#include "platform/BlockedClose.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
 #include "res/Icon.h"
@@ -72,6 +74,7 @@ TPuzzleWindow::TPuzzleWindow(const std::string& title)
     SettingsPath = QCoreApplication::applicationDirPath().toStdString() + "/plenkapp.ini";
     State.Changed = false;
     SetupWindow();
+    blockedClose_ = std::make_unique<BlockedClose>(*this);
 }
 
 TPuzzleWindow::~TPuzzleWindow() {
@@ -121,7 +124,15 @@ void TPuzzleWindow::SaveWithoutQuestions() {
     else WriteRecoveryCopy();
 }
 
+// A modal window, such as the clue editor, holds the program's input: the main window is
+// not closed under it, and the modal window is brought forward instead.
 void TPuzzleWindow::closeEvent(QCloseEvent* event) {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+        event->ignore();
+        modal->raise();
+        modal->activateWindow();
+        return;
+    }
     if (CanClose()) event->accept();
     else event->ignore();
 }

@@ -12,6 +12,7 @@
 
 namespace plenk {
 
+class BlockedClose;
 class Menu;
 class Printer;
 class TBylineWindow;
@@ -109,6 +110,7 @@ private:
     Menu* menu_;
     ProgramLaunch dictionary_;
     std::unique_ptr<Printer> printer_;
+    std::unique_ptr<BlockedClose> blockedClose_;
 };
 
 // The one main window, for the parts that draw into it or own their windows by it.
