@@ -12,6 +12,7 @@
 #include "model/PuzzleFile.h"
 #include "model/RunState.h"
 #include "platform/BlockedClose.h"
+#include "platform/HelpWindow.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
 #include "res/Icon.h"
@@ -133,8 +134,12 @@ void TPuzzleWindow::closeEvent(QCloseEvent* event) {
         modal->activateWindow();
         return;
     }
-    if (CanClose()) event->accept();
-    else event->ignore();
+    if (!CanClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    WinHelp(this, HelpFilePath(), HelpCommand::Quit, 0);  // the help window goes with the program
 }
 
 }  // namespace plenk

@@ -1,6 +1,7 @@
 #include "platform/HelpWindow.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -35,6 +36,12 @@ public:
         browser_->scrollToAnchor(topic_);
     }
     QString Topic() const { return file_ + "#" + topic_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) close();
+        else QWidget::keyPressEvent(event);
+    }
 
 private:
     QTextBrowser* browser_;

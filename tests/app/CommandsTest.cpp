@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <QThread>
 #include <fstream>
 
@@ -217,6 +218,55 @@ TEST_F(CommandsTest, RevertInSolveModeReloadsAndBlanksClueAndCursor) {
     EXPECT_EQ(State.CursorX, 0);
     EXPECT_EQ(State.CurrentClue.Str(), " ");
     EXPECT_FALSE(State.Changed);
+}
+
+class HelpWindowTest : public CommandsTest {
+protected:
+    void SetUp() override {
+        CommandsTest::SetUp();
+        std::ofstream(window->HelpFilePath()) << "<h1><a name=\"context-30\"></a>Contents</h1>";
+    }
+    void TearDown() override {
+        WinHelp(nullptr, "", HelpCommand::Quit, 0);
+        QFile::remove(QString::fromStdString(window->HelpFilePath()));
+        CommandsTest::TearDown();
+    }
+    QWidget* Help() const {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == "Plenwick Help") return w;
+        return nullptr;
+    }
+};
+
+TEST_F(HelpWindowTest, EscapeClosesIt) {
+    window->Command(CM_HELP_CONTENTS);
+    QWidget* help = Help();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(HelpWindowVisible());
+}
+
+TEST_F(HelpWindowTest, ExitClosesItWithTheProgram) {
+    window->show();
+    window->Command(CM_HELP_CONTENTS);
+    ASSERT_TRUE(HelpWindowVisible());
+    window->Command(CM_EXIT);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(HelpWindowVisible()) << "no window is left to keep the program running";
+
+    window->show();
+    window->Command(CM_HELP_CONTENTS);
+    PuzzleRecord r;
+    r.Size = 11;
+    State.PuzzleFile = MakePuzzleFile("c.plz", r);
+    State.SolveMode = false;
+    State.ConstructMode = true;
+    State.Changed = true;
+    script.ThenId(IDCANCEL);
+    window->Command(CM_EXIT);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(HelpWindowVisible()) << "Cancel keeps the program, and its help, open";
 }
 
 TEST_F(CommandsTest, DictionaryNeedsASettingAndNeverStartsASecondCopy) {
