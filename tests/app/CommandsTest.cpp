@@ -224,6 +224,7 @@ class HelpWindowTest : public CommandsTest {
 protected:
     void SetUp() override {
         CommandsTest::SetUp();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a help window closed before
         std::ofstream(window->HelpFilePath()) << "<h1><a name=\"context-30\"></a>Contents</h1>";
     }
     void TearDown() override {
