@@ -5,11 +5,12 @@
 
 namespace plenk {
 
-enum SystemMetric { SM_CXSCREEN, SM_CYSCREEN, SM_CYFULLSCREEN, SM_CYMENU, SM_CYCAPTION, SM_CYHSCROLL };
+enum SystemMetric { SM_CXSCREEN, SM_CYSCREEN, SM_CXFULLSCREEN, SM_CYFULLSCREEN, SM_CYMENU, SM_CYCAPTION, SM_CYHSCROLL };
 
 struct PinnedMetrics {
     int cxScreen = 640;
     int cyScreen = 480;
+    int cxFullScreen = 640;  // client width of a maximised window: the screen less docks and panels
     int cyFullScreen = 438;  // client height of a maximised window without its menu bar
     int cyMenu = 18;
     int cyCaption = 20;

@@ -11,6 +11,8 @@
 #include "platform/Launch.h"
 #include "platform/Menu.h"
 #include "platform/SystemMetrics.h"
+#include "platform/ToolWindow.h"
+#include "res/CommandIds.h"
 
 namespace plenk {
 namespace {
@@ -22,6 +24,7 @@ TEST(Layout, MetricsOfTheExampleScreen) {
     m.cyFullScreen = 438;
     m.cyMenu = 18;
     m.cxScreen = 640;
+    m.cxFullScreen = 640;
     PinSystemMetrics(m);
     LayoutMetrics layout;
     ComputeWindowMetrics(layout);
@@ -34,6 +37,41 @@ TEST(Layout, MetricsOfTheExampleScreen) {
     EXPECT_EQ(layout.LetterDY, 2);   // (18 - 16) / 2 + 1
     EXPECT_EQ(layout.CharHeight, 16);
     PinSystemMetrics(PinnedMetrics{});
+}
+
+// A screen 1280 wide with a dock of 70 pixels at its right: the maximised window is 1210
+// wide, and the tool-window column must lie whole inside it.
+TEST(Layout, TheToolWindowColumnLiesInsideTheWidthTheWindowGets) {
+    PinnedMetrics m;
+    m.cxScreen = 1280;
+    m.cxFullScreen = 1210;
+    PinSystemMetrics(m);
+    LayoutMetrics layout;
+    ComputeWindowMetrics(layout);
+    EXPECT_EQ(layout.PanelLeft, 1020);
+
+    ResetRunState();
+    QTemporaryDir dir;
+    TPuzzleWindow window("Plenwick Demo");
+    window.setGeometry(0, 0, 1210, 480);
+    window.show();
+    PuzzleRecord r;
+    r.Size = 11;
+    const std::string path = dir.filePath("p.plz").toStdString();
+    ASSERT_TRUE(CreatePuzzleFile(path, r));
+    {
+        ModalScript script;
+        script.ThenFile(path);
+        window.Command(CM_SOLVE);
+    }
+    ASSERT_NE(window.SolvePanel, nullptr);
+    for (const ToolWindow* tool : window.Client().findChildren<ToolWindow*>()) {
+        const QRect onClient = tool->geometry();
+        EXPECT_LE(onClient.right(), window.Client().width() - 1) << tool->Title();
+    }
+    PinSystemMetrics(PinnedMetrics{});
+    Layout = LayoutMetrics{};
+    ComputeWindowMetrics(Layout);
 }
 
 TEST(PuzzleApp, TheFirstInstanceAndEveryLaterOneHaveTheirTitles) {
