@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   wamerican
-  xvfb xauth poppler-utils desktop-file-utils
+  xvfb xauth openbox xdotool poppler-utils desktop-file-utils
   ghostscript
 )
 

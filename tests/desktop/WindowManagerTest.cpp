@@ -1,0 +1,161 @@
+// The main window under a window manager (openbox), as a user sees it: a dock beside it,
+// the one-second save confirmation, mistake crosses and another program's window over
+// them, the window manager's close while the clue editor is open, and the menu after
+// printing.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+#include <atomic>
+#include <thread>
+
+#include "DesktopFixture.h"
+#include "construct/AutoclueWindow.h"
+#include "construct/ConstructPanel.h"
+#include "construct/GridText.h"
+#include "grid/GridGeometry.h"
+#include "grid/GridPainter.h"
+#include "grid/Layout.h"
+#include "platform/DialogTemplate.h"
+#include "platform/Menu.h"
+#include "platform/Printer.h"
+#include "platform/ToolWindow.h"
+#include "res/CommandIds.h"
+
+namespace plenk::test {
+namespace {
+
+constexpr QRgb DockGrey = 0xff404040;
+
+bool IsRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
+
+PuzzleRecord Cat() { return GridFromText({"CAT", "A#O", "BEE"}); }
+
+using WindowManagerTest = DesktopFixture;
+
+TEST_F(WindowManagerTest, TheToolWindowColumnStaysWholeBesideADock) {
+    DockWindow dock(70);
+    const int freeWidth = display.WorkArea().width();
+    ASSERT_EQ(freeWidth, 1210) << "openbox took the dock's width from the work area";
+    ASSERT_TRUE(WaitUntil([&] { return QGuiApplication::primaryScreen()->availableGeometry().width() == freeWidth; }));
+    ShowMainWindow();
+    Open(Cat(), CM_SOLVE);
+    ASSERT_NE(window->SolvePanel, nullptr);
+    for (const ToolWindow* tool : window->Client().findChildren<ToolWindow*>()) {
+        if (!tool->isVisible()) continue;
+        const QRect shown = OnScreen(tool->geometry());
+        EXPECT_LT(shown.right(), freeWidth) << tool->Title();
+        // Its right-hand frame line is on screen, not the dock.
+        const QImage edge = display.Grab(QRect(shown.right(), shown.top() + 1, 1, shown.height() - 2));
+        EXPECT_EQ(CountPixels(edge, [](QRgb c) { return c == DockGrey; }), 0) << tool->Title();
+    }
+}
+
+// The confirmation must be on screen during the second in which the program handles
+// nothing; another connection watches the screen meanwhile.
+TEST_F(WindowManagerTest, SaveShowsItsConfirmationOnScreenForItsSecond) {
+    ShowMainWindow();
+    Open(Cat(), CM_SOLVE);
+    const QRect client = OnScreen(window->Client().rect());
+    const QImage before = display.Grab(client);
+    std::atomic<bool> saving{true};
+    std::atomic<int> mostChanged{0};
+    std::thread watcher([&] {
+        XClient watching;
+        while (saving) {
+            const QImage now = watching.Grab(client);
+            int changed = 0;
+            for (int y = 0; y < now.height(); ++y)
+                for (int x = 0; x < now.width(); ++x) changed += now.pixel(x, y) != before.pixel(x, y);
+            mostChanged = std::max(mostChanged.load(), changed);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    window->Command(CM_SAVE);
+    saving = false;
+    watcher.join();
+    EXPECT_TRUE(window->SaveConfirmationShown);
+    EXPECT_GT(mostChanged.load(), 5000) << "a box of some 200 x 100 pixels came up over the grid";
+    EXPECT_TRUE(WaitUntil([&] { return display.Grab(client) == before; })) << "and went again";
+}
+
+// "Do you want to see your mistakes?", Yes: the crosses are drawn once the question has
+// gone and stay, until another program's window has been over the grid.
+TEST_F(WindowManagerTest, MistakeCrossesStayUntilAnotherWindowHasBeenOverThem) {
+    ShowMainWindow();
+    PuzzleRecord wrong = Cat();
+    for (int x = 1; x <= 3; ++x)
+        for (int y = 1; y <= 3; ++y)
+            if (!wrong.IsBlack(x, y)) wrong.Guess(x, y) = wrong.Sol(x, y);
+    wrong.Guess(1, 1) = 'X';
+    Open(wrong, CM_SOLVE);
+    const int cell = Layout.CellSize;
+    const QRect grid = OnScreen(QRect(SquareLeft(1), SquareTop(1), 3 * cell + 1, 3 * cell + 1));
+    script.reset();  // a real question box, answered with Enter as a user would
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible())
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    answer.start(100);
+    window->Command(CM_SCORE);
+    answer.stop();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Settle();
+    EXPECT_GT(CountPixels(display.Grab(grid), IsRed), 0) << "the crosses are on screen";
+
+    CoverWindow other(grid.adjusted(-20, -20, 20, 20));
+    other.Show();
+    other.Hide();
+    EXPECT_TRUE(WaitUntil([&] { return CountPixels(display.Grab(grid), IsRed) == 0; }))
+        << "uncovered, the grid is drawn afresh from the record";
+}
+
+TEST_F(WindowManagerTest, AWindowManagerCloseWhileTheClueEditorIsOpenBringsTheEditorForward) {
+    ShowMainWindow();
+    Open(Cat(), CM_CONSTRUCT_OPEN);
+    QTest::mouseClick(window->ConstructPanel->Button(ClueEditorButton), Qt::LeftButton);
+    auto* editor = window->findChild<TAutoclueWindow*>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    QTest::keyClicks(editor->Edit(), "Half a clue");
+
+    display.Focus(static_cast<std::uint32_t>(window->winId()));  // the user clicks the main window
+    ASSERT_TRUE(WaitUntil([&] { return window->isActiveWindow(); }));
+    display.RequestClose(static_cast<std::uint32_t>(window->winId()));
+    EXPECT_TRUE(WaitUntil([&] { return editor->isActiveWindow() || !window->isVisible(); }));
+    Settle();
+    EXPECT_TRUE(window->isVisible()) << "the program goes on";
+    ASSERT_EQ(window->findChild<TAutoclueWindow*>(), editor);
+    EXPECT_TRUE(editor->isActiveWindow()) << "brought forward";
+    EXPECT_EQ(editor->Edit()->text().toStdString(), "Half a clue");
+}
+
+TEST_F(WindowManagerTest, TheSpecialMenuStaysGrayAfterPrintingInSolveMode) {
+    ShowMainWindow();
+    Open(Cat(), CM_SOLVE, "cat.plz");
+    window->ThePrinter().UsePdf(Path("cat.pdf"));
+    script->Then({IDOK, std::nullopt, [](TemplateDialog& d) { d.Press(IDOK); }});
+    window->Command(CM_PRINT);
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(Path("cat.pdf"))));
+    Settle();
+    EXPECT_FALSE(window->Menus().IsPopupEnabled(SpecialMenuPosition));
+    for (int id : {CM_EXPORT_CLIPPER, CM_ANALYZE}) EXPECT_FALSE(window->Menus().CanChoose(id)) << id;
+    // As drawn: no dark letters in the pop-up's title on the menu bar.
+    QMenuBar* bar = window->menuBar();
+    const QRect title = bar->actionGeometry(bar->actions().at(SpecialMenuPosition));
+    const QImage shown = display.Grab(QRect(bar->mapToGlobal(title.topLeft()), title.size()));
+    EXPECT_EQ(CountPixels(shown, [](QRgb c) { return qGray(c) < 90; }), 0);
+    const QRect help = bar->actionGeometry(bar->actions().at(3));
+    EXPECT_GT(CountPixels(display.Grab(QRect(bar->mapToGlobal(help.topLeft()), help.size())),
+                          [](QRgb c) { return qGray(c) < 90; }),
+              0)
+        << "an enabled title has them";
+}
+
+}  // namespace
+}  // namespace plenk::test
