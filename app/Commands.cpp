@@ -162,6 +162,8 @@ void TPuzzleWindow::Save() {
     State.Changed = false;
     TemplateDialog confirmation(this, SaveDlg());
     confirmation.setModal(false);
+    // It only tells: keys typed while it is up go on to the grid, not to it, gone with it.
+    confirmation.setAttribute(Qt::WA_ShowWithoutActivating);
     SaveConfirmationShown = ShowNow(confirmation);  // on screen before the wait handles nothing
     Delay(1000);
     confirmation.close();

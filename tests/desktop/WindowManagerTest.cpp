@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTimer>
 #include <atomic>
 #include <thread>
@@ -81,6 +82,20 @@ TEST_F(WindowManagerTest, SaveShowsItsConfirmationOnScreenForItsSecond) {
     EXPECT_TRUE(window->SaveConfirmationShown);
     EXPECT_GT(mostChanged.load(), 5000) << "a box of some 200 x 100 pixels came up over the grid";
     EXPECT_TRUE(WaitUntil([&] { return display.Grab(client) == before; })) << "and went again";
+}
+
+// The confirmation only tells; a key typed while it is up goes where the user was typing.
+TEST_F(WindowManagerTest, AKeyTypedWhileTheSaveConfirmationIsUpReachesTheGrid) {
+    if (QProcess::execute("sh", {"-c", "command -v xdotool >/dev/null"}) != 0) GTEST_SKIP() << "no xdotool";
+    ShowMainWindow();
+    Open(Cat(), CM_CONSTRUCT_OPEN);
+    const int half = Layout.CellSize / 2;
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      window->Client().mapTo(window.get(), QPoint(SquareLeft(1) + half, SquareTop(1) + half)));
+    ASSERT_TRUE(State.HasCursor());
+    QProcess::startDetached("sh", {"-c", "sleep 0.4; xdotool type x"});  // typed during the second
+    window->Command(CM_SAVE);
+    EXPECT_TRUE(WaitUntil([] { return Puzzle.Sol(1, 1) == 'X'; })) << "the letter reached the grid";
 }
 
 // "Do you want to see your mistakes?", Yes: the crosses are drawn once the question has
