@@ -10,11 +10,11 @@ enum SystemMetric { SM_CXSCREEN, SM_CYSCREEN, SM_CXFULLSCREEN, SM_CYFULLSCREEN, 
 struct PinnedMetrics {
     int cxScreen = 640;
     int cyScreen = 480;
-    int cxFullScreen = 640;  // client width of a maximised window: the screen less docks and panels
     int cyFullScreen = 438;  // client height of a maximised window without its menu bar
     int cyMenu = 18;
     int cyCaption = 20;
     int cyHScroll = 17;
+    int cxFullScreen = 640;  // client width of a maximised window: the screen less docks and panels
 };
 
 int GetSystemMetrics(SystemMetric which);
