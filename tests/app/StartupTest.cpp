@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QMenuBar>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <csignal>
 

@@ -180,7 +180,6 @@ TEST_F(ProgramProcessTest, ASignalWhileConstructingLeavesARecoveryCopyThatTheNex
     Activate(window);
     Keys({"ctrl+s"});
     ASSERT_TRUE(WaitUntil([&] { return Read(puzzle).Sol(6, 6) == 'Q'; })) << "saved into the puzzle";
-    Activate(window);  // once the confirmation has gone
     Keys({"ctrl+x"});
     EXPECT_TRUE(again.waitForFinished(10000)) << "saved: nothing to ask on Exit";
 }
