@@ -1,7 +1,6 @@
 #include "app/PrefDialog.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "app/Services.h"
@@ -46,18 +45,12 @@ void TPrefDialog::Command(int id) {
         WriteSettings();
         EndDialog(IDOK);
     } else if (id == NextControlButton) {
-        focusNextChild();  // Enter moves on to the next field instead of closing the dialog
+        // The hidden default button: Enter outside OK and Cancel moves on to the next
+        // field instead of closing the dialog.
+        focusNextChild();
     } else {
         TemplateDialog::Command(id);
     }
-}
-
-void TPrefDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Command(NextControlButton);
-        return;
-    }
-    TemplateDialog::keyPressEvent(event);
 }
 
 void TPrefDialog::WriteSettings() {

@@ -18,9 +18,6 @@ public:
     void SetupWindow() override;
     void Command(int id) override;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void WriteSettings();
 };

@@ -114,10 +114,9 @@ bool SettleChanges() {
 void RetirePuzzle(PuzzlePaths& paths) {
     const std::string& from = paths.PuzzlePath;
     paths.DialogPath = from.substr(0, from.size() >= 4 ? from.size() - 4 : 0) + ".PL!";
-    if (RenameFile(State.PuzzleFile, paths.DialogPath))
-        State.PuzzleFile = paths.DialogPath;
-    else
-        ReportError("Cannot rename the puzzle file.");
+    // A failed rename (a solved file of that name is there already) is not reported:
+    // the record goes into the file under its old name, and nothing is lost.
+    if (RenameFile(State.PuzzleFile, paths.DialogPath)) State.PuzzleFile = paths.DialogPath;
     if (WritePuzzle()) State.Changed = false;
 }
 

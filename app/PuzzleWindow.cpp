@@ -21,7 +21,17 @@
 namespace plenk {
 
 namespace {
+
 TPuzzleWindow* theMainWindow = nullptr;
+
+// A key types only without a modifier other than Shift: with Alt, Ctrl or the Super key it
+// is a shortcut, whatever text it carries. The keypad and the keyboard layout's level
+// switch are no such modifiers.
+bool IsTyping(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers typing = Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier;
+    return !(event.modifiers() & ~typing);
+}
+
 }  // namespace
 
 TPuzzleWindow* MainWindow() { return theMainWindow; }
@@ -51,7 +61,7 @@ void TClientArea::mouseReleaseEvent(QMouseEvent* event) {
 
 void TClientArea::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
-    if (text.size() == 1 && text.at(0).unicode() < 256) {
+    if (IsTyping(*event) && text.size() == 1 && text.at(0).unicode() < 256) {
         owner_.Char(static_cast<unsigned char>(text.at(0).unicode()));
         return;
     }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/PuzzleWindow.h"
+#include "construct/ClueEdit.h"
 #include "grid/Layout.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
@@ -45,7 +46,7 @@ TAutoclueWindow::TAutoclueWindow(QWidget* parent, const std::string& title, int 
 
     const int h = Layout.CharHeight;
     const int c = Layout.CellSize;
-    edit_ = new QLineEdit(this);
+    edit_ = new TClueEdit(this);
     edit_->setGeometry(12, 2 * h + c / 2, 363, h / 2 + h);
     edit_->setMaxLength(ClueMaxLength);
     AddButton(NextButton, ">>>>", 87, 70);

@@ -98,16 +98,18 @@ std::string NameList(const std::vector<EntryName>& names) {
 
 std::string YesNo(bool value) { return value ? "yes" : "no"; }
 
-// The letter counts, seven letters to a line: "A 12   B 3   ...".
+// The letter counts, seven letters to a line, a tab before each letter and each count:
+// "\tA\t12\tB\t3...". The dialog's tab stops stand them in columns, which blanks cannot
+// do in a proportional font.
 std::vector<std::string> LetterCountLines(const GridFigures& f) {
     std::vector<std::string> lines;
     std::string line;
     for (int i = 0; i < 26; ++i) {
-        char cell[16];
-        std::snprintf(cell, sizeof cell, "%c %-4d", 'A' + i, f.LetterCounts[i]);
-        line += cell;
-        if (i % 7 == 6 || i == 25) {
-            lines.push_back("  " + line.substr(0, line.find_last_not_of(' ') + 1));
+        line += '\t';
+        line += static_cast<char>('A' + i);
+        line += '\t' + std::to_string(f.LetterCounts[i]);
+        if (i % AnalysisLettersPerLine == AnalysisLettersPerLine - 1 || i == 25) {
+            lines.push_back(line);
             line.clear();
         }
     }

@@ -62,7 +62,9 @@ struct GridFigures {
 };
 
 GridFigures AnalyzeGrid(const PuzzleRecord& p);
-// The figures as the Analyze dialog lists them, one line each.
+// The figures as the Analyze dialog lists them, one line each. The letter counts take
+// several lines of letters and counts after tabs, for the dialog's tab stops.
 std::vector<std::string> AnalysisLines(const GridFigures& f);
+inline constexpr int AnalysisLettersPerLine = 7;
 
 }  // namespace plenk

@@ -15,6 +15,7 @@
 #include "platform/Dc.h"
 #include "platform/Fonts.h"
 #include "platform/Modal.h"
+#include "platform/TabStopDelegate.h"
 
 namespace plenk {
 
@@ -88,7 +89,8 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& c) {
     case Ctl::PushButton:
     case Ctl::DefPushButton: {
         auto* button = new QPushButton(Q(c.text), this);
-        button->setAutoDefault(false);
+        // While it has the focus the button is the one Enter presses, and looks it.
+        button->setAutoDefault(true);
         button->setDefault(c.kind == Ctl::DefPushButton);
         const int id = c.id;
         connect(button, &QPushButton::clicked, this, [this, id] { Command(id); });
@@ -109,6 +111,11 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& c) {
     case Ctl::ListBox: {
         auto* list = new QListWidget(this);
         list->setSortingEnabled(c.style & CS_SORT);
+        if (!c.tabStops.empty()) {
+            std::vector<int> stops;
+            for (int stop : c.tabStops) stops.push_back(DluToPixelsX(stop));
+            list->setItemDelegate(new TabStopDelegate(std::move(stops), list));
+        }
         w = list;
         break;
     }
@@ -147,8 +154,14 @@ int TemplateDialog::DefaultButtonId() const {
     return 0;
 }
 
+// Enter presses the push button that has the focus (a custom-control button leaves the key
+// to the dialog); anywhere else, the default button.
 void TemplateDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled()) {
+            focused->click();
+            return;
+        }
         if (const int id = DefaultButtonId()) {
             Command(id);
             return;

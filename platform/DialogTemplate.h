@@ -40,6 +40,7 @@ struct ControlTemplate {
     int x, y, cx, cy;
     unsigned style = CS_NONE;
     int limit = 0;  // edit: most characters accepted; 0 for no limit
+    std::vector<int> tabStops = {};  // list box: where a tab in a line moves on to, in dialog units
 };
 
 struct DialogTemplate {

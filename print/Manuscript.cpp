@@ -1,5 +1,7 @@
 #include "print/Manuscript.h"
 
+#include <vector>
+
 #include "app/Services.h"
 #include "platform/Profile.h"
 
@@ -45,12 +47,23 @@ Columns ReadColumns() {
     return cluesLeft ? Columns{false, 40, 40, 550} : Columns{true, 80, 335, 80};
 }
 
-// A clue too long for one line, broken at the last blank among its first 41 characters;
-// the blank goes. One without such a blank breaks after its 40th character.
-std::pair<std::string, std::string> SplitClue(const std::string& clue) {
-    const std::size_t blank = clue.find_last_of(' ', LongestLine);
-    if (blank == std::string::npos) return {clue.substr(0, LongestLine), clue.substr(LongestLine)};
-    return {clue.substr(0, blank), clue.substr(blank + 1)};
+// A clue in lines of at most 40 characters, as many as it takes. Each breaks at the last
+// blank among the first 41 characters of what is left, and the blank goes; where there is
+// none, after the 40th character.
+std::vector<std::string> ClueLines(std::string clue) {
+    std::vector<std::string> lines;
+    while (clue.size() > LongestLine) {
+        const std::size_t blank = clue.find_last_of(' ', LongestLine);
+        if (blank == std::string::npos || blank == 0) {
+            lines.push_back(clue.substr(0, LongestLine));
+            clue.erase(0, LongestLine);
+        } else {
+            lines.push_back(clue.substr(0, blank));
+            clue.erase(0, blank + 1);
+        }
+    }
+    lines.push_back(clue);
+    return lines;
 }
 
 int LetterOffset(char letter) {
@@ -90,17 +103,29 @@ public:
             y_ -= DoubleStep;
         }
         const PuzzleRecord& puzzle = context_.puzzle;
+        int listed = 0;  // the last clue printed on this page
         for (const ListedEntry& e : EntriesOf(puzzle, dir)) {
-            if (e.number > resume) {
-                ClueLine(e.number, ClueOf(puzzle, e, dir), AnswerOf(puzzle, e, dir));
-                ++linesPrinted_[dir == Dir::Down];
+            if (e.number <= resume) continue;
+            const std::vector<std::string> lines = ClueLines(ClueOf(puzzle, e, dir));
+            if (listed != 0 && !Fits(y_, lines.size())) {
+                resume = static_cast<std::int16_t>(listed);
+                return ListEnd::PageFull;
             }
+            ClueLine(e.number, lines, AnswerOf(puzzle, e, dir));
+            ++linesPrinted_[dir == Dir::Down];
+            listed = e.number;
             if (y_ < lowestLine_) {
                 resume = static_cast<std::int16_t>(e.number);
                 return ListEnd::PageFull;
             }
         }
         return ListEnd::Done;
+    }
+
+    // Whether the list's heading and its first clue fit below what the page holds.
+    bool RoomToBegin(Dir dir) const {
+        const std::vector<ListedEntry> entries = EntriesOf(context_.puzzle, dir);
+        return entries.empty() || Fits(y_ - DoubleStep, ClueLines(ClueOf(context_.puzzle, entries.front(), dir)).size());
     }
 
     int DownLinesPrinted() const { return linesPrinted_[1]; }
@@ -128,21 +153,22 @@ public:
     }
 
 private:
-    void ClueLine(int number, const std::string& clue, const std::string& answer) {
+    // A clue of `lines` lines whose first is at `top` keeps on the page when its last line
+    // is no lower than a two-line clue begun on the lowest line reaches.
+    bool Fits(int top, std::size_t lines) const {
+        return top - DoubleStep * (static_cast<int>(lines) - 1) >= lowestLine_ - DoubleStep;
+    }
+
+    void ClueLine(int number, const std::vector<std::string>& lines, const std::string& answer) {
         dc_.TextOut(columns_.clueX, y_, RightAligned(number, 3));
         const int textX = columns_.clueX + ClueTextIndent;
-        int answerY = y_;
-        if (clue.size() <= LongestLine) {
-            dc_.TextOut(textX, y_, clue);
+        const int firstY = y_;
+        for (const std::string& line : lines) {
+            dc_.TextOut(textX, y_, line);
             y_ -= DoubleStep;
-        } else {
-            const auto [first, rest] = SplitClue(clue);
-            dc_.TextOut(textX, y_, first);
-            dc_.TextOut(textX, y_ - DoubleStep, rest);
-            // An answer at the right stands level with the clue's end.
-            if (!columns_.answersLeft) answerY = y_ - DoubleStep;
-            y_ -= 2 * DoubleStep;
         }
+        // An answer at the right stands level with the clue's end.
+        const int answerY = columns_.answersLeft ? firstY : y_ + DoubleStep;
         if (context_.state.ConstructMode) dc_.TextOut(columns_.answerX, answerY, answer);
     }
 
@@ -164,6 +190,12 @@ void DrawManuscriptPage(Dc& dc, int page, PageContext& context, std::int16_t& re
     sheet.Heading(page);
     if (page == 1) sheet.AddressBlock();
     if (acrossPending && sheet.List(Dir::Across, resumeNumber) == ListEnd::Done) {
+        if (!sheet.RoomToBegin(Dir::Down)) {
+            // "DOWN" goes to the next page with its first clue; there the across list
+            // has nothing left to print.
+            resumeNumber = AfterLastSquare;
+            return;
+        }
         acrossPending = false;
         resumeNumber = 0;
     }

@@ -10,6 +10,20 @@
 
 namespace plenk {
 
+namespace {
+
+constexpr const char* PrintToFileCaption = "Print to file";
+
+// A file of that name already there is replaced only when the user says so.
+bool MayReplace(QWidget* owner, const std::string& file) {
+    if (!QFileInfo::exists(QString::fromStdString(file))) return true;
+    MessageBeep(0);
+    return MessageBox(owner, "The file " + file + " already exists. Do you want to replace it?", PrintToFileCaption,
+                      MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+}  // namespace
+
 void PrintCommand(QWidget* mainWindow, Printer* printer, const std::string& puzzlePath) {
     if (!printer) return;
     // A PDF job's file goes beside the puzzle.
@@ -17,7 +31,15 @@ void PrintCommand(QWidget* mainWindow, Printer* printer, const std::string& puzz
     TPrintStyleDialog dialog(mainWindow, *printer);
     if (ExecDialog(dialog) != IDOK) return;
     TPuzzlePrintout printout(FileNamePart(puzzlePath));
-    printer->Print(mainWindow, printout);
+    if (!printer->PrintsToPdf()) {
+        printer->Print(mainWindow, printout);
+        return;
+    }
+    // A printed file is no use unless the user knows where it is.
+    const std::string file = printer->OutputFileFor(printout.Title());
+    if (!MayReplace(mainWindow, file) || !printer->Print(mainWindow, printout)) return;
+    MessageBox(mainWindow, "'" + printout.Title() + "' was printed to the file " + file + ".", PrintToFileCaption,
+               MB_OK | MB_ICONINFORMATION);
 }
 
 void PrinterSetupCommand(QWidget* owner, Printer& printer) { printer.Setup(owner); }

@@ -1,6 +1,7 @@
 #include "print/PuzzlePage.h"
 
 #include <fstream>
+#include <vector>
 
 #include "app/PuzzleFiles.h"
 #include "app/Services.h"
@@ -62,6 +63,11 @@ std::string Byline(const PageContext& context) {
 
 enum class ListEnd { Done, OutOfColumns };
 
+// The resume number of a page whose across list is done but that has no column left to
+// begin the down list in: above every square number, so the next page lists no across
+// clue and begins "DOWN".
+constexpr int AfterLastSquare = GridMax * GridMax + 1;
+
 class PuzzleSheet {
 public:
     PuzzleSheet(Dc& dc, PageContext& context)
@@ -71,13 +77,14 @@ public:
           columnLimit_(ListTopY - LineStep * ReadPageLength()),
           laterColumnTop_(ListTopY - (GridSize(context.puzzle) * PageGrid.pitch / LineStep + 2) * LineStep) {}
 
+    // The title, and the byline on page 1 or the page number on the pages that go on.
     void Heading(int page) {
         SelectedFont heading(dc_, context_.font, HeadingFont);
         dc_.TextOut(TitleX, HeadingY, HeadingTitle(context_));
-        if (page == 2) {
+        if (page > 1) {
             const RunState& state = context_.state;
             const std::string& title = state.PrintTitle.empty() ? context_.jobTitle : state.PrintTitle;
-            dc_.TextOut(Width(title) + Layout.CellSize, HeadingY, "-2-");
+            dc_.TextOut(Width(title) + Layout.CellSize, HeadingY, "-" + std::to_string(page) + "-");
         } else {
             const std::string byline = Byline(context_);
             dc_.TextOut(BylineRight - Width(byline), HeadingY, byline);
@@ -100,37 +107,41 @@ public:
     ListEnd Across(int after, int& lastListed) {
         const bool continued = after > 0;
         if (!continued) Section("ACROSS");
-        bool headed = !continued;
-        for (const ListedEntry& e : EntriesOf(context_.puzzle, Dir::Across)) {
-            if (e.number <= after) continue;
-            if (PastLastColumn()) return ListEnd::OutOfColumns;
-            if (!headed) {
-                Section("ACROSS  / continued ...");
-                headed = true;
-            }
-            ClueLine(e.number, ClueOf(context_.puzzle, e, Dir::Across));
-            NextLine();
-            lastListed = e.number;
-        }
+        else if (HasEntriesAfter(Dir::Across, after)) Section("ACROSS  / continued ...");
+        if (Clues(Dir::Across, after, lastListed) == ListEnd::OutOfColumns) return ListEnd::OutOfColumns;
         return PastLastColumn() ? ListEnd::OutOfColumns : ListEnd::Done;
     }
 
-    // The down list from its start, one empty line below whatever this page listed before.
-    void Down(std::int16_t& resume) {
+    // The down list from its start, one empty line below whatever this page listed before;
+    // in the next column when its first clue would not fit below "DOWN" in this one.
+    // `lastListed` is left 0 when no column was left to begin it in.
+    ListEnd Down(int& lastListed) {
+        lastListed = 0;
         if (y_ != ListTopY) y_ -= LineStep;
+        const std::vector<ListedEntry> entries = EntriesOf(context_.puzzle, Dir::Down);
+        if (!entries.empty() && !FitsColumn(y_ - LineStep, ClueLines(ClueOf(context_.puzzle, entries.front(), Dir::Down)).size()))
+            NextColumn();
+        if (PastLastColumn()) return ListEnd::OutOfColumns;
         Section("DOWN");
-        DownClues(0, resume);
+        return Clues(Dir::Down, 0, lastListed);
     }
 
-    // The down clues numbered above `resume`, on page 2.
-    void DownContinued(std::int16_t& resume) {
+    // The down clues numbered above `after`, on a page of their own.
+    ListEnd DownContinued(int after, int& lastListed) {
         Section("DOWN  / continued ...");
-        DownClues(resume, resume);
+        lastListed = after;
+        return Clues(Dir::Down, after, lastListed);
     }
 
 private:
     int Width(const std::string& text) const { return dc_.GetTextExtent(text).cx; }
     bool PastLastColumn() const { return x_ > LastColumnX; }
+
+    bool HasEntriesAfter(Dir dir, int after) const {
+        for (const ListedEntry& e : EntriesOf(context_.puzzle, dir))
+            if (e.number > after) return true;
+        return false;
+    }
 
     void Section(const char* text) {
         font_.Use(SectionFont);
@@ -139,66 +150,70 @@ private:
         y_ -= LineStep;
     }
 
+    void NextColumn() {
+        x_ += ColumnStep;
+        y_ = laterColumnTop_;
+    }
+
     // Down one line; into the next column when this one is full.
     void NextLine() {
         y_ -= LineStep;
-        if (y_ < columnLimit_) {
-            x_ += ColumnStep;
-            y_ = laterColumnTop_;
-        }
+        if (y_ < columnLimit_) NextColumn();
     }
 
-    // A full fourth column leaves in `resume` the last down square passed.
-    void DownClues(int after, std::int16_t& resume) {
-        for (const ListedEntry& e : EntriesOf(context_.puzzle, Dir::Down)) {
-            if (e.number > after) {
-                ClueLine(e.number, ClueOf(context_.puzzle, e, Dir::Down));
-                y_ -= LineStep;
-            }
-            if (y_ < columnLimit_) {
-                x_ += ColumnStep;
-                y_ = laterColumnTop_;
-                if (PastLastColumn()) {
-                    resume = static_cast<std::int16_t>(e.number);
-                    return;
-                }
-            }
-        }
+    // A clue of `lines` lines whose first is at `top` fits its column when its last line is
+    // no lower than a two-line clue begun on the column's last line reaches.
+    bool FitsColumn(int top, std::size_t lines) const {
+        return top - LineStep * (static_cast<int>(lines) - 1) >= columnLimit_ - LineStep;
     }
 
-    void ClueLine(int number, const std::string& clue) {
+    // The clues of one direction numbered above `after`. A clue too long for what is left
+    // of its column begins the next one; with no column left the list stops, `lastListed`
+    // naming the last clue printed.
+    ListEnd Clues(Dir dir, int after, int& lastListed) {
+        for (const ListedEntry& e : EntriesOf(context_.puzzle, dir)) {
+            if (e.number <= after) continue;
+            const std::vector<std::string> lines = ClueLines(ClueOf(context_.puzzle, e, dir));
+            if (!FitsColumn(y_, lines.size())) NextColumn();
+            if (PastLastColumn()) return ListEnd::OutOfColumns;
+            ClueLine(e.number, lines);
+            NextLine();
+            lastListed = e.number;
+        }
+        return ListEnd::Done;
+    }
+
+    // The number, then the clue's lines, the first at the clue's indent and the rest 8
+    // units further in; y is left on the last line.
+    void ClueLine(int number, const std::vector<std::string>& lines) {
         const std::string label = RightAligned(number, 3);
         dc_.TextOut(x_ + NumberRight - Width(label), y_, label);
-        if (Width(clue) <= WidestLine) {
-            dc_.TextOut(x_ + ClueIndent, y_, clue);
-            return;
-        }
-        if (const std::size_t cut = BlankBreak(clue); cut != std::string::npos) {
-            dc_.TextOut(x_ + ClueIndent, y_, clue.substr(0, cut));
-            y_ -= LineStep;
-            std::string second = clue.substr(cut);
-            if (Width(second) > WidestLine)
-                while (!second.empty() && Width(second) >= WidestLine) second.pop_back();
-            dc_.TextOut(x_ + ContinuationIndent, y_, second);
-            return;
-        }
-        // No blank to break at: the clue breaks wherever a line is full, over as many lines
-        // as it takes, so that all of it is printed.
-        std::string rest = clue;
-        for (int indent = ClueIndent;; indent = ContinuationIndent) {
-            const std::size_t length = FittingLength(rest);
-            dc_.TextOut(x_ + indent, y_, rest.substr(0, length));
-            rest.erase(0, length);
-            if (rest.empty()) return;
-            y_ -= LineStep;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0) y_ -= LineStep;
+            dc_.TextOut(x_ + (i == 0 ? ClueIndent : ContinuationIndent), y_, lines[i]);
         }
     }
 
-    // Where the clue breaks: at the last blank before which it is narrower than a line
-    // (the blank stays with the second part); std::string::npos when there is none.
-    std::size_t BlankBreak(const std::string& clue) const {
-        for (std::size_t cut = clue.size(); cut-- > 0;)
-            if (clue[cut] == ' ' && Width(clue.substr(0, cut)) < WidestLine) return cut;
+    // A clue no wider than a line is one line. A wider one breaks at the last blank before
+    // which it is narrower than a line (the blank goes on with the rest), or, with no such
+    // blank, where the line is full; the rest goes on the same way, line after line.
+    std::vector<std::string> ClueLines(std::string clue) const {
+        std::vector<std::string> lines;
+        while (Width(clue) > WidestLine) {
+            std::size_t cut = BlankBreak(clue);
+            if (cut == std::string::npos) cut = FittingLength(clue);
+            lines.push_back(clue.substr(0, cut));
+            clue.erase(0, cut);
+        }
+        lines.push_back(clue);
+        return lines;
+    }
+
+    // Where the text breaks: at its last blank but the first before which it is narrower
+    // than a line; std::string::npos when there is none.
+    std::size_t BlankBreak(const std::string& text) const {
+        for (std::size_t cut = text.size(); cut-- > 1;)
+            if (text[cut] == ' ' && Width(text.substr(0, cut)) < WidestLine) return cut;
         return std::string::npos;
     }
 
@@ -218,30 +233,47 @@ private:
     int y_ = ListTopY;
 };
 
+// The down list from its start, after the across list: what the next page begins with
+// when it does not end on this one.
+void DownFromStart(PuzzleSheet& sheet, std::int16_t& resumeNumber, bool& acrossPending) {
+    int lastDown = 0;
+    const ListEnd end = sheet.Down(lastDown);
+    if (end == ListEnd::Done) {
+        acrossPending = false;
+        resumeNumber = 0;
+    } else if (lastDown == 0) {
+        resumeNumber = AfterLastSquare;  // no column left to begin it in
+    } else {
+        acrossPending = false;
+        resumeNumber = static_cast<std::int16_t>(lastDown);
+    }
+}
+
 // Page 1: the grid and the across list, then the down list while there are columns for it.
 void FirstPage(PuzzleSheet& sheet, std::int16_t& resumeNumber, bool& acrossPending) {
     sheet.Grid();
     int lastAcross = 0;
     if (sheet.Across(0, lastAcross) == ListEnd::OutOfColumns) {
         resumeNumber = static_cast<std::int16_t>(lastAcross);
-        return;  // acrossPending stays: page 2 goes on with it
+        return;  // acrossPending stays: the next page goes on with it
     }
-    acrossPending = false;
-    sheet.Down(resumeNumber);
+    DownFromStart(sheet, resumeNumber, acrossPending);
 }
 
-// Page 2: whatever page 1 had no room for. The job ends with it.
-void SecondPage(PuzzleSheet& sheet, std::int16_t& resumeNumber, bool& acrossPending) {
+// A later page: whatever the pages before had no room for, as much as fits.
+void LaterPage(PuzzleSheet& sheet, std::int16_t& resumeNumber, bool& acrossPending) {
     if (acrossPending) {
         int lastAcross = resumeNumber;
-        if (sheet.Across(resumeNumber, lastAcross) == ListEnd::Done) {
-            acrossPending = false;
-            sheet.Down(resumeNumber);
+        if (sheet.Across(resumeNumber, lastAcross) == ListEnd::OutOfColumns) {
+            resumeNumber = static_cast<std::int16_t>(lastAcross);
+            return;
         }
-    } else {
-        sheet.DownContinued(resumeNumber);
+        DownFromStart(sheet, resumeNumber, acrossPending);
+        return;
     }
-    resumeNumber = 0;
+    int lastDown = resumeNumber;
+    const ListEnd end = sheet.DownContinued(resumeNumber, lastDown);
+    resumeNumber = end == ListEnd::Done ? 0 : static_cast<std::int16_t>(lastDown);
 }
 
 }  // namespace
@@ -251,7 +283,7 @@ void DrawPuzzlePage(Dc& dc, int page, PageContext& context, std::int16_t& resume
     SelectedPen border(dc, 2);
     PuzzleSheet sheet(dc, context);
     sheet.Heading(page);
-    if (page == 2) SecondPage(sheet, resumeNumber, acrossPending);
+    if (page > 1) LaterPage(sheet, resumeNumber, acrossPending);
     else FirstPage(sheet, resumeNumber, acrossPending);
 }
 

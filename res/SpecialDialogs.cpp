@@ -1,5 +1,7 @@
 #include "res/SpecialDialogs.h"
 
+#include "construct/GridAnalysis.h"
+
 namespace plenk {
 
 const DialogTemplate& DupeDlg() {
@@ -11,9 +13,24 @@ const DialogTemplate& DupeDlg() {
     return t;
 }
 
+namespace {
+
+// The letter counts' lines hold seven letters with their counts, each after a tab: a stop
+// for the indent, then one for each letter and one for its count.
+std::vector<int> LetterCountStops() {
+    std::vector<int> stops;
+    for (int k = 0; k < AnalysisLettersPerLine; ++k) {
+        stops.push_back(6 + 25 * k);
+        stops.push_back(15 + 25 * k);
+    }
+    return stops;
+}
+
+}  // namespace
+
 const DialogTemplate& AnalyzeDlg() {
     static const DialogTemplate t{"Analyze_dlg", "Analyze", 40, 10, 200, 222, true, false, {
-        {Ctl::ListBox, FindingsList, "", 8, 8, 184, 186, CS_NOTABSTOP},
+        {Ctl::ListBox, FindingsList, "", 8, 8, 184, 186, CS_NOTABSTOP, 0, LetterCountStops()},
         {Ctl::DefPushButton, 1, "OK", 81, 202, 38, 14},
     }};
     return t;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the build, the program and the tests need
-# and the machine does not have yet.
+# and the machine does not have yet, and any further packages named as arguments (so
+# scripts/fuzz.sh adds clang).
 set -euo pipefail
 
 packages=(
@@ -8,9 +9,10 @@ packages=(
   qt6-base-dev qt6-svg-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  wamerican
+  wamerican scowl
   xvfb xauth openbox xdotool poppler-utils desktop-file-utils
   ghostscript
+  "$@"
 )
 
 missing=()

@@ -9,12 +9,13 @@
 
 namespace plenk {
 
-// Copied in this order: the four program files, then the bylines and the puzzles.
-inline constexpr std::array<std::string_view, 13> InstallFiles = {
-    "plenkapp",  "plenkapp.hlp", "plenkapp.ini", "libbwcc.so",   "plenk.bys",    "meadow.plz",  "lantern.plz",
-    "granite.plz", "pebble_4.plz", "oak_elm.plz", "tangible.plz", "the_kiln.plz", "marble2.plz",
+// Copied in this order: the program files, then the bylines and the puzzles.
+inline constexpr std::array<std::string_view, 15> InstallFiles = {
+    "plenkapp",    "plenkapp.hlp", "plenkapp.ini", "libbwcc.so",   "plenkconv",    "plenkapp.wds",
+    "plenk.bys",   "meadow.plz",
+    "lantern.plz", "granite.plz",  "pebble_4.plz", "oak_elm.plz",  "tangible.plz", "the_kiln.plz", "marble2.plz",
 };
-inline constexpr std::size_t ProgramFileCount = 4;
+inline constexpr std::size_t ProgramFileCount = 6;
 
 // Puzzles and bylines go to the puzzles directory, the rest to the installation directory.
 bool GoesToPuzzles(std::string_view name);

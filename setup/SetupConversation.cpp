@@ -11,11 +11,23 @@ namespace {
 constexpr const char* Group = "Plenkdemo";
 constexpr const char* ItemTitle = "Plenwick Demo";
 
+// A path as an argument of a command: in double quotes, with any quote in it doubled, when
+// it holds a character that would end the argument or the command, or a blank at either
+// end; as it is otherwise.
+std::string CommandArgument(const std::string& path) {
+    const bool plain = path.find_first_of(",()[]\"") == std::string::npos && !path.starts_with(' ') && !path.ends_with(' ');
+    if (plain) return path;
+    std::string quoted = "\"";
+    for (char c : path) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+}
+
 }  // namespace
 
 std::string TSetupWindow::ProgmanCommand(const std::string& program, const std::string& puzzles) {
-    return std::string("[CreateGroup(") + Group + ")][ShowGroup(" + Group + ",1)][AddItem(" + program + ',' +
-           ItemTitle + ',' + program + ",0,40,15," + puzzles + ")]";
+    const std::string item = CommandArgument(program);
+    return std::string("[CreateGroup(") + Group + ")][ShowGroup(" + Group + ",1)][AddItem(" + item + ',' + ItemTitle +
+           ',' + item + ",0,40,15," + CommandArgument(puzzles) + ")]";
 }
 
 // Every window hears the initiate; whoever answers does so before the broadcast returns.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <sys/stat.h>
 
 #include "platform/Dc.h"
@@ -23,18 +24,28 @@ namespace {
 
 constexpr std::size_t BlockSize = 1024;
 constexpr int RecordSize = 128;
-constexpr int DirectoryCapacity = 63;
+// The directory field takes any path the system takes.
+constexpr int DirectoryCapacity = PATH_MAX - 1;
 constexpr Rgb BarColor = RGB(0, 128, 128);
 
 QRect ToQRect(const RectI& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
 QPushButton* NewButton(const char* text, QWidget* parent) {
     auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    // Not a dialog: no default button, and the mnemonic only underlines (the field and
-    // the box answer Alt+I and Alt+C themselves).
-    button->setAutoDefault(false);
+    // Not a dialog: no default button, so Enter presses a button only while it has the
+    // focus; and the mnemonic only underlines (the field and the box answer Alt+I and
+    // Alt+C themselves).
+    button->setAutoDefault(true);
     button->setShortcut(QKeySequence());
     return button;
+}
+
+// Makes the folder and any of its parents that are missing. A folder that is there
+// already is no failure.
+bool MakeDirectories(const std::string& directory) {
+    for (std::size_t slash = directory.find('/', 1); slash != std::string::npos; slash = directory.find('/', slash + 1))
+        ::mkdir(directory.substr(0, slash).c_str(), 0777);  // a failure shows at the folder itself
+    return ::mkdir(directory.c_str(), 0777) == 0 || errno == EEXIST;
 }
 
 }  // namespace
@@ -143,8 +154,12 @@ void TSetupWindow::Install() {
     installing_ = false;
 }
 
+// The field's text as a shell would take it: a leading "~" is the home folder. One
+// trailing "/" goes.
 std::string TSetupWindow::InstallationDirectory() const {
-    std::string directory = directoryField_->text().left(DirectoryCapacity).toStdString();
+    QString typed = directoryField_->text();
+    if (typed == "~" || typed.startsWith("~/")) typed.replace(0, 1, QDir::homePath());
+    std::string directory = typed.toStdString();
     if (!directory.empty() && directory.back() == '/') directory.pop_back();
     return directory;
 }
@@ -152,7 +167,7 @@ std::string TSetupWindow::InstallationDirectory() const {
 void TSetupWindow::RunInstall() {
     const std::string directory = InstallationDirectory();
     const std::string puzzles = directory + "/puzzles";
-    if (::mkdir(directory.c_str(), 0777) != 0 && errno != EEXIST) {
+    if (!MakeDirectories(directory)) {
         MessageBox(this, "Cannot Create Directory " + directory, "Directory Error", MB_OK | MB_ICONSTOP);
         return EndProgram();
     }

@@ -9,12 +9,14 @@
 #include <fstream>
 
 #include "AppFixture.h"
+#include "DialogKeys.h"
 #include "construct/ConstructPanel.h"
 #include "construct/StatusWindow.h"
 #include "grid/BylineWindow.h"
 #include "grid/ClueWindow.h"
 #include "grid/Layout.h"
 #include "grid/SolvePanel.h"
+#include "platform/DialogTemplate.h"
 #include "platform/HelpWindow.h"
 #include "platform/Menu.h"
 #include "platform/Profile.h"
@@ -41,6 +43,14 @@ protected:
         window->Command(CM_CONSTRUCT_OPEN);
     }
     bool Can(int id) const { return window->Menus().CanChoose(id); }
+    // The next dialog gets `typed` in the control that has the focus, then the keys.
+    void ThenKeys(const std::vector<Qt::Key>& keys, const std::string& typed = {}) {
+        script.Then({IDCANCEL, std::nullopt, [=](TemplateDialog& d) {
+                         test::ShowActive(d);
+                         QTest::keyClicks(&test::Focused(d), QString::fromStdString(typed));
+                         test::PressKeys(d, keys);
+                     }});
+    }
 };
 
 TEST_F(CommandsTest, TheMenuFollowsTheMode) {
@@ -299,6 +309,49 @@ TEST_F(CommandsTest, HelpOpensTheContentsAndAboutItsDialog) {
     window->Command(CM_ABOUT);
     EXPECT_EQ(script.asked.back().dialogName, "About_dlg");
     EXPECT_EQ(script.asked.back().caption, "About Plenwick Demo");
+}
+
+// Enter presses the push button that has the focus, and the default button from anywhere
+// else: in the file dialogs of Construct > New and Solve, in Revert's question and in About.
+TEST_F(CommandsTest, EnterInTheCommandsDialogsPressesTheFocusedButtonElseTheDefault) {
+    QDir::setCurrent(dir.path());
+    ThenKeys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return});  // from the name over OK to Cancel
+    window->Command(CM_NEW_11);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("UNTITLED.PLZ"))) << "Cancel creates nothing";
+    EXPECT_FALSE(window->PuzzleOpen);
+
+    ThenKeys({Qt::Key_Return}, "quiz");
+    window->Command(CM_NEW_11);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("quiz.plz")));
+    ASSERT_TRUE(window->PuzzleOpen);
+    EXPECT_EQ(Puzzle.Size, 11);
+
+    const std::string solvePath = Puzzle11("s.plz", 'S');
+    ThenKeys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, "s.plz");
+    window->Command(CM_SOLVE);
+    EXPECT_TRUE(State.ConstructMode) << "Cancel opens nothing";
+    ThenKeys({Qt::Key_Tab, Qt::Key_Return}, "s.plz");  // on OK
+    window->Command(CM_SOLVE);
+    ASSERT_TRUE(State.SolveMode);
+    EXPECT_EQ(State.PuzzleFile, solvePath);
+
+    Puzzle.Guess(1, 1) = 'W';
+    ThenKeys({Qt::Key_Tab, Qt::Key_Return});  // on Cancel
+    window->Command(CM_REVERT);
+    EXPECT_EQ(script.asked.back().dialogName, "Revert_dlg");
+    EXPECT_EQ(Puzzle.Guess(1, 1), 'W');
+    ThenKeys({Qt::Key_Return});  // the focus starts on OK
+    window->Command(CM_REVERT);
+    EXPECT_EQ(Puzzle.Guess(1, 1), 0);
+
+    bool aboutClosed = false;
+    script.Then({IDCANCEL, std::nullopt, [&](TemplateDialog& d) {
+                     test::PressKeys(d, {Qt::Key_Return});
+                     aboutClosed = d.Ended() && d.result() == IDOK;
+                 }});
+    window->Command(CM_ABOUT);
+    EXPECT_TRUE(aboutClosed);
+    EXPECT_EQ(script.unanswered, 0);
 }
 
 }  // namespace

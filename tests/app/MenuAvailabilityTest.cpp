@@ -21,7 +21,8 @@ struct ModalPath {
     int command;
 };
 
-// Every path answers its questions the way that ends it soonest, except Print, which prints.
+// Every path answers its questions the way that ends it soonest, except the first print to
+// a PDF file, which prints and leaves the file the next one asks about.
 const ModalPath ModalPaths[] = {
     {"About", [](ModalScript& s) { s.ThenId(IDOK); }, CM_ABOUT},
     {"Preferences", [](ModalScript& s) { s.ThenId(IDCANCEL); }, CM_PREFERENCES},
@@ -30,7 +31,12 @@ const ModalPath ModalPaths[] = {
     {"Print cancelled", [](ModalScript& s) { s.ThenId(IDCANCEL); }, CM_PRINT},
     {"Print to a PDF file",
      [](ModalScript& s) {
-         s.Then({IDOK, std::nullopt, [](TemplateDialog& d) { d.Press(IDOK); }});
+         s.Then({IDOK, std::nullopt, [](TemplateDialog& d) { d.Press(IDOK); }}).ThenId(IDOK);  // where it went
+     },
+     CM_PRINT},
+    {"Print over that file, not replaced",
+     [](ModalScript& s) {
+         s.Then({IDOK, std::nullopt, [](TemplateDialog& d) { d.Press(IDOK); }}).ThenId(IDNO);
      },
      CM_PRINT},
     {"Error box", [](ModalScript& s) { s.ThenId(IDOK); }, CM_DICTIONARY},

@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "AppFixture.h"
+#include "DialogKeys.h"
 #include "app/PrefDialog.h"
 #include "platform/Profile.h"
 #include "res/CommandIds.h"
@@ -92,6 +94,29 @@ TEST_F(PreferencesTest, EnterInTheNameFieldMovesOnInsteadOfClosing) {
     EXPECT_EQ(dialog.focusWidget(), dialog.EditItem(TPrefDialog::Add1Edit));
     dialog.Press(IDCANCEL);
     EXPECT_FALSE(std::ifstream(SettingsPath).good()) << "Cancel writes nothing";
+}
+
+// Shift+Tab from the name goes round to OK, twice to Cancel; Enter there presses that button.
+TEST_F(PreferencesTest, EnterOnOkOrCancelPressesThatButton) {
+    const struct { std::vector<Qt::Key> keys; bool written; } cases[] = {
+        {{Qt::Key_Backtab, Qt::Key_Return}, true},
+        {{Qt::Key_Backtab, Qt::Key_Enter}, true},
+        {{Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Return}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.keys.size() << " keys, writes: " << c.written);
+        std::remove(SettingsPath.c_str());
+        bool ended = false;
+        script.Then({IDCANCEL, std::nullopt, [&](TemplateDialog& d) {
+                         test::ShowActive(d);
+                         QTest::keyClicks(&test::Focused(d), "Bo");
+                         test::PressKeys(d, c.keys);
+                         ended = d.Ended();
+                     }});
+        window->Command(CM_PREFERENCES);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(GetPrivateProfileString("PlenkWin", "Name", "(none)", SettingsPath), c.written ? "Bo" : "(none)");
+    }
 }
 
 TEST_F(PreferencesTest, EditsAreLimitedToTheirLengths) {

@@ -139,15 +139,16 @@ TEST_F(PuzzleFilesTest, RetiringRenamesToPlBangAndLaterWritesGoThere) {
     EXPECT_EQ(onDisk.Sol(1, 1), 'T');
 }
 
-TEST_F(PuzzleFilesTest, ARenameOntoAnExistingFileIsReportedAndWritingGoesOn) {
+// Nothing is lost: the record goes into the file under its old name, without a word.
+TEST_F(PuzzleFilesTest, ARenameOntoAnExistingFileIsSilentAndWritingGoesOn) {
     paths.PuzzlePath = MakePuzzleFile("b.plz", Record(11, 'A'));
     MakePuzzleFile("b.PL!", Record(11, 'X'));
     State.PuzzleFile = paths.PuzzlePath;
     Puzzle = Record(11, 'S');
     RetirePuzzle(paths);
     EXPECT_EQ(State.PuzzleFile, Path("b.plz"));
-    ASSERT_EQ(script.asked.size(), 1u);
-    EXPECT_EQ(script.asked[0].caption, "Plenwick alert !");
+    EXPECT_TRUE(script.asked.empty());
+    EXPECT_EQ(script.beeps, 0);
     PuzzleRecord onDisk;
     ASSERT_TRUE(ReadPuzzleFile(Path("b.plz"), onDisk));
     EXPECT_EQ(onDisk.Sol(1, 1), 'S');

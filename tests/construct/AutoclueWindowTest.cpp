@@ -168,6 +168,30 @@ TEST_F(AutoclueWindowTest, EnterStoresTheClueAndShowsTheNextEntryWithTheFocusKep
     EXPECT_EQ(Focus(), editor->Edit());
 }
 
+// Enter on a button presses it, as Space does; in the clue it is the default ">>>>".
+TEST_F(AutoclueWindowTest, EnterPressesTheButtonThatHasTheFocus) {
+    OpenForConstruction(Clued(Twins, Slots(1, 6)));
+    OpenEditor();
+    const struct { int tabs; Qt::Key key; int slot; } cases[] = {
+        {0, Qt::Key_Return, 2},  // in the clue: ">>>>"
+        {1, Qt::Key_Enter, 3},   // on ">>>>"
+        {2, Qt::Key_Return, 2},  // on "<<<<"
+        {2, Qt::Key_Space, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tabs << " tabs");
+        for (int i = 0; i < c.tabs; ++i) QTest::keyClick(Focus(), Qt::Key_Tab);
+        QTest::keyClick(Focus(), c.key);
+        EXPECT_EQ(Slot(), c.slot);
+        editor->Edit()->setFocus();
+    }
+    for (int i = 0; i < 5; ++i) QTest::keyClick(Focus(), Qt::Key_Tab);
+    ASSERT_EQ(Focus(), editor->Button(DoneButton));
+    QTest::keyClick(Focus(), Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Editor(), nullptr) << "Done";
+}
+
 TEST_F(AutoclueWindowTest, WalkingOnWithoutTypingWritesReferencesButLeavesChangedAlone) {
     OpenForConstruction(Clued(Twins, {}));
     Puzzle.Clue(3).Assign("Kept");
@@ -319,6 +343,30 @@ TEST_F(AutoclueWindowTest, PasteInsertsTheClipboardUpToTheLimit) {
     EXPECT_EQ(ClueShown(), "a" + std::string(58, 'x') + "b");
     Click(NextButton);
     EXPECT_EQ(Puzzle.Clue(1).Length(), 60u);
+}
+
+// Opened on the cursor's word, the editor selects the clue; "+" pastes over it, whether it
+// is clicked or reached with Tab and pressed with Space.
+TEST_F(AutoclueWindowTest, PasteReplacesTheClueTheEditorSelected) {
+    OpenForConstruction(Clued(Twins, Slots(1, 6)));
+    QGuiApplication::clipboard()->setText("Pasted clue");
+    if (QGuiApplication::clipboard()->text().isEmpty()) GTEST_SKIP() << "no clipboard on this platform";
+    for (bool byKeys : {false, true}) {
+        SCOPED_TRACE(byKeys ? "Tab and Space" : "a click");
+        OpenEditor(Square{1, 3});
+        ASSERT_EQ(editor->Edit()->selectedText(), "Clue 5");
+        if (byKeys) {
+            for (int i = 0; i < 4; ++i) QTest::keyClick(Focus(), Qt::Key_Tab);
+            ASSERT_EQ(Focus(), editor->Button(PasteButton));
+            QTest::keyClick(Focus(), Qt::Key_Space);
+        } else {
+            Click(PasteButton);
+        }
+        EXPECT_EQ(ClueShown(), "Pasted clue");
+        Click(DoneButton);
+        EXPECT_EQ(Puzzle.Clue(5).Str(), "Pasted clue");
+        Puzzle.Clue(5).Assign("Clue 5");
+    }
 }
 
 // A 23 x 23 grid with a black square on every third diagonal: runs of two letters, far

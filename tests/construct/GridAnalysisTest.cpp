@@ -112,10 +112,10 @@ TEST(AnalyzeGrid, ListsTheFiguresForTheDialog) {
         "Symmetric pattern: yes",
         "Connected pattern: yes",
         "Letter counts:",
-        "  A 1   B 1   C 1   D 1   E 1   F 1   G 1",
-        "  H 1   I 1   J 1   K 1   L 1   M 1   N 1",
-        "  O 1   P 1   Q 1   R 1   S 1   T 1   U 0",
-        "  V 0   W 0   X 0   Y 0   Z 0",
+        "\tA\t1\tB\t1\tC\t1\tD\t1\tE\t1\tF\t1\tG\t1",
+        "\tH\t1\tI\t1\tJ\t1\tK\t1\tL\t1\tM\t1\tN\t1",
+        "\tO\t1\tP\t1\tQ\t1\tR\t1\tS\t1\tT\t1\tU\t0",
+        "\tV\t0\tW\t0\tX\t0\tY\t0\tZ\t0",
         "Letters missing: UVWXYZ",
     };
     EXPECT_EQ(AnalysisLines(AnalyzeGrid(Pinwheel())), expected);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QProcess>
@@ -16,6 +17,7 @@
 #include <map>
 
 #include "AppFixture.h"
+#include "DialogKeys.h"
 #include "construct/GridAnalysis.h"
 #include "construct/SpecialFixture.h"
 #include "model/PuzExport.h"
@@ -285,6 +287,45 @@ TEST_F(SpecialCommandsTest, AnalyzeShowsTheFiguresOfTheGrid) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Unchecked squares: 4"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Symmetric pattern: yes"), lines.end());
     EXPECT_EQ(lines.back(), "Letters missing: DFGHIJKLMNPQRSUVWXYZ");
+}
+
+// Where the ink of a painted row begins after a blank stretch: the left edges of its words.
+std::vector<int> InkStarts(const QImage& image, QRect row) {
+    row &= image.rect();
+    std::vector<int> starts;
+    int blank = 100;
+    for (int x = row.left(); x <= row.right(); ++x) {
+        bool ink = false;
+        for (int y = row.top(); y <= row.bottom() && !ink; ++y) ink = qGray(image.pixel(x, y)) < 128;
+        if (ink && blank >= 3) starts.push_back(x);
+        blank = ink ? 0 : blank + 1;
+    }
+    return starts;
+}
+
+// The letter counts stand in columns: in every row each letter and each count begins where
+// it begins in the first row, however wide the letters before it.
+TEST_F(SpecialCommandsTest, AnalyzeShowsTheLetterCountsInColumns) {
+    std::vector<std::vector<int>> rows;
+    script.Then({IDOK, std::nullopt, [&rows](TemplateDialog& d) {
+                     QListWidget* list = d.ListItem(FindingsList);
+                     test::ShowActive(d);
+                     EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "every line fits the list's width";
+                     list->scrollToBottom();
+                     const QImage image = list->viewport()->grab().toImage();
+                     const auto counts = list->findItems("Letter counts:", Qt::MatchExactly);
+                     ASSERT_EQ(counts.size(), 1);
+                     for (int i = list->row(counts.front()) + 1; i < list->count() - 1; ++i)
+                         rows.push_back(InkStarts(image, list->visualItemRect(list->item(i))));
+                 }});
+    AnalyzeCommand(*window);
+    ASSERT_EQ(rows.size(), 4u);  // A-G, H-N, O-U, V-Z
+    ASSERT_EQ(rows[0].size(), 14u) << "seven letters and seven counts";
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        ASSERT_EQ(rows[r].size(), r < 3 ? 14u : 10u) << "row " << r;
+        for (std::size_t i = 0; i < rows[r].size(); ++i)
+            EXPECT_NEAR(rows[r][i], rows[0][i], 3) << "row " << r << ", word " << i;
+    }
 }
 
 }  // namespace

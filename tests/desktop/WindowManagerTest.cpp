@@ -154,9 +154,10 @@ TEST_F(WindowManagerTest, TheSpecialMenuStaysGrayAfterPrintingInSolveMode) {
     ShowMainWindow();
     Open(Cat(), CM_SOLVE, "cat.plz");
     window->ThePrinter().UsePdf(Path("cat.pdf"));
-    script->Then({IDOK, std::nullopt, [](TemplateDialog& d) { d.Press(IDOK); }});
+    script->Then({IDOK, std::nullopt, [](TemplateDialog& d) { d.Press(IDOK); }}).ThenId(IDOK);  // where it went
     window->Command(CM_PRINT);
     ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(Path("cat.pdf"))));
+    EXPECT_EQ(script->unanswered, 0);
     Settle();
     EXPECT_FALSE(window->Menus().IsPopupEnabled(SpecialMenuPosition));
     for (int id : {CM_EXPORT_CLIPPER, CM_ANALYZE}) EXPECT_FALSE(window->Menus().CanChoose(id)) << id;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "GridFixture.h"
 #include "construct/ConstructPanel.h"
 #include "grid/GridInput.h"
@@ -314,6 +316,35 @@ TEST_F(GridInputTest, KeysOutsideTheEntryKeysAreIgnoredWithoutASound) {
     EXPECT_EQ(CursorSquare(), (Square{3, 1}));
     EXPECT_FALSE(State.Changed);
     EXPECT_EQ(script.beeps, 0);
+}
+
+// The keys reach the grid as the keyboard sends them to the client area. Alt, Ctrl and
+// the Super key make shortcuts, never typing; Shift and the keypad's keys type.
+TEST_F(GridInputTest, OnlyKeysWithoutAModifierOtherThanShiftType) {
+    Open(Lattice());
+    Click(1, 1);
+    recorder.Clear();
+    QWidget* grid = &window->Client();
+    for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+                                            Qt::KeyboardModifiers(Qt::MetaModifier), Qt::AltModifier | Qt::ShiftModifier,
+                                            Qt::MetaModifier | Qt::KeypadModifier}) {
+        for (char c : {'a', 'z', '+', ' '}) QTest::keyClick(grid, c, modifiers);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Backspace}) QTest::keyClick(grid, key, modifiers);
+    }
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(Puzzle.Guess(1, 1), 0);
+    EXPECT_EQ(CursorSquare(), (Square{1, 1}));
+    EXPECT_FALSE(State.Changed);
+
+    QTest::keyClick(grid, 'a', Qt::ShiftModifier);
+    QTest::keyClick(grid, 'x');
+    QTest::keyClick(grid, '+', Qt::KeypadModifier);
+    EXPECT_EQ(Puzzle.Guess(1, 1), 'A');
+    EXPECT_EQ(Puzzle.Guess(2, 1), 'X');
+    EXPECT_EQ(Puzzle.Guess(3, 1), 'C') << "the keypad's plus reveals";
+    QTest::keyClick(grid, Qt::Key_Backspace);
+    EXPECT_EQ(CursorSquare(), (Square{3, 1}));
+    EXPECT_TRUE(State.Changed);
 }
 
 TEST_F(GridInputTest, NothingActsBeforeAPuzzleIsOpen) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "DialogKeys.h"
 #include "SolveFixture.h"
 #include "grid/Scoring.h"
 #include "grid/WinnerDialog.h"
@@ -182,6 +183,27 @@ TEST_F(ScorePuzzleTest, DeleteSetsTheSolvedPuzzleAsideUnderItsNewName) {
     EXPECT_EQ(script.asked.size(), 2u);  // no error reported
 }
 
+// With a solved file of that name already there the puzzle keeps its name and file, and
+// the solved state is written into it; nothing is said.
+TEST_F(ScorePuzzleTest, DeleteWithTheSolvedNameTakenWritesUnderTheOldNameSilently) {
+    OpenToSolve(Clued(Rows), "ABC.plz");
+    const std::string solvedPath = MakePuzzleFile("ABC.PL!", Clued(Rows));
+    const auto solvedBefore = FileBytes(solvedPath);
+    SolveAll(Puzzle);
+    State.Changed = true;
+    ThenWinnerButton(TWinnerDialog::DeleteId);
+    const int beeps = script.beeps;
+    Score();
+    EXPECT_EQ(script.asked.size(), 2u) << "the file dialog and the winner dialog, nothing more";
+    EXPECT_EQ(script.beeps, beeps + 1) << "the winner's beep only";
+    EXPECT_EQ(State.PuzzleFile, puzzlePath);
+    EXPECT_FALSE(State.Changed);
+    PuzzleRecord onDisk;
+    ASSERT_TRUE(ReadPuzzleFile(puzzlePath, onDisk));
+    EXPECT_TRUE(SameGuesses(onDisk, Solved()));
+    EXPECT_EQ(FileBytes(solvedPath), solvedBefore);
+}
+
 TEST_F(ScorePuzzleTest, CancelLeavesEverythingAsItWas) {
     OpenToSolve(Clued(Rows));
     SolveAll(Puzzle);
@@ -194,6 +216,28 @@ TEST_F(ScorePuzzleTest, CancelLeavesEverythingAsItWas) {
     EXPECT_TRUE(SameGuesses(Puzzle, Solved()));
     EXPECT_TRUE(State.Changed);
     EXPECT_EQ(State.PuzzleFile, puzzlePath);
+}
+
+// The winner dialog opens with the focus on its default button, Cancel: Enter keeps the
+// letters; Tab onto Clear and Enter clears them.
+TEST_F(ScorePuzzleTest, EnterInTheWinnerDialogPressesTheFocusedButton) {
+    const struct { std::vector<Qt::Key> keys; bool cleared; } cases[] = {
+        {{Qt::Key_Return}, false},
+        {{Qt::Key_Tab, Qt::Key_Return}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.keys.size() << " keys");
+        OpenToSolve(Solved());
+        bool ended = false;
+        script.Then(Answer{IDCANCEL, std::nullopt, [&](TemplateDialog& d) {
+                               test::PressKeys(d, c.keys);
+                               ended = d.Ended();
+                           }});
+        Score();
+        EXPECT_EQ(LastQuestion().dialogName, "Winner_dlg");
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(SameGuesses(Puzzle, Solved()), !c.cleared);
+    }
 }
 
 TEST_F(ScorePuzzleTest, BlackSquaresAreNeverCompared) {

@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "platform/Dc.h"
 #include "platform/DialogTemplate.h"
 #include "platform/FileDialog.h"
 #include "platform/Modal.h"
+#include "tests/DialogKeys.h"
 
 namespace plenk {
 namespace {
@@ -52,6 +54,54 @@ TEST(Modal, AScriptAnswersAndRecordsEveryQuestionAndBeep) {
     EXPECT_EQ(script.asked[1].dialogName, "Sample_dlg");
     EXPECT_EQ(script.beeps, 1);
     EXPECT_EQ(script.unanswered, 1);
+}
+
+// OK and Cancel with no default button, as the question before reverting has them.
+const DialogTemplate& NoDefault() {
+    static const DialogTemplate t{"NoDefault_dlg", "No default", 10, 10, 100, 40, true, false, {
+        {Ctl::PushButton, 1, "OK", 4, 20, 30, 14},
+        {Ctl::PushButton, 2, "Cancel", 40, 20, 30, 14},
+    }};
+    return t;
+}
+
+TEST(DialogTemplate, EnterPressesTheFocusedButtonElseTheDefaultOne) {
+    const struct {
+        const DialogTemplate& tmpl;
+        std::vector<Qt::Key> keys;
+        int result;  // 0: still open
+    } cases[] = {
+        {Sample(), {Qt::Key_Return}, IDOK},                       // in the edit: the default button
+        {Sample(), {Qt::Key_Tab, Qt::Key_Return}, IDOK},          // on OK
+        {Sample(), {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, IDCANCEL},  // on Cancel
+        {Sample(), {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Enter}, IDCANCEL},   // the keypad's Enter
+        {Sample(), {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, IDCANCEL},
+        {NoDefault(), {Qt::Key_Return}, IDOK},
+        {NoDefault(), {Qt::Key_Tab, Qt::Key_Return}, IDCANCEL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tmpl.name << ", " << c.keys.size() << " keys, last " << c.keys.back());
+        TemplateDialog dialog(nullptr, c.tmpl);
+        test::PressKeys(dialog, c.keys);
+        EXPECT_EQ(dialog.Ended() ? dialog.result() : 0, c.result);
+    }
+}
+
+// As the focus moves over the push buttons, the one that has it is drawn as the default;
+// elsewhere the default button is.
+TEST(DialogTemplate, TheFocusedPushButtonLooksTheDefault) {
+    TemplateDialog dialog(nullptr, Sample());
+    auto* ok = qobject_cast<QPushButton*>(dialog.Item(IDOK));
+    auto* cancel = qobject_cast<QPushButton*>(dialog.Item(IDCANCEL));
+    test::PressKeys(dialog, {});
+    EXPECT_TRUE(ok->isDefault());
+    test::PressKeys(dialog, {Qt::Key_Tab, Qt::Key_Tab});
+    EXPECT_TRUE(cancel->isDefault());
+    EXPECT_FALSE(ok->isDefault());
+    test::PressKeys(dialog, {Qt::Key_Tab});
+    EXPECT_EQ(&test::Focused(dialog), dialog.Item(50));
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_FALSE(cancel->isDefault());
 }
 
 const DialogTemplate& OpenTemplate() {

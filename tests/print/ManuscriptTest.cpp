@@ -197,6 +197,84 @@ PuzzleRecord TwoEntriesARow(bool middleRowBlack) {
     return GridFromText(rows);
 }
 
+// A clue breaks into lines of at most 40 characters as often as it needs, each at a blank
+// where there is one: no line runs past the paper's edge (clues at the right) or into the
+// answers (clues at the left), and every word of it is printed.
+TEST_F(ManuscriptTest, EveryLineOfALongClueStaysInsideItsColumn) {
+    ConstructMode();
+    Puzzle = GridFromText({"AB#", "CD#", "###"});  // 1 and 3 across, 1 and 2 down
+    const std::string blankEarly = "Tiny " + std::string(55, 'x');
+    const std::string twoBreaks = "Cut " + std::string(38, 'w') + " and " + std::string(12, 'y');
+    const std::string normal = "The quick brown fox jumps over a lazy dog";
+    WriteClues(Puzzle, [&](const Entry& e, const std::string&) {
+        if (e.Direction == Dir::Across) return e.Number == 1 ? blankEarly : twoBreaks;
+        return e.Number == 1 ? normal : std::string("Short");
+    });
+    const LogFont body = [] {
+        LogFont lf = PageFontDescription();
+        lf.FaceName = "Courier New";
+        lf.Height = 18;
+        lf.PitchAndFamily = FIXED_PITCH | FF_MODERN;
+        return lf;
+    }();
+    struct Case { const char* cluesOnLeft; int textX; int answerX; };
+    for (const Case c : {Case{"1", 84, 550}, Case{"0", 379, 80}}) {
+        SCOPED_TRACE(testing::Message() << "CluesOnLeft=" << c.cluesOnLeft);
+        SetSetting("CluesOnLeft", c.cluesOnLeft);
+        const auto texts = TextsOf(PrintJob()[0]);
+        const std::vector<std::vector<std::string>> expected = {
+            {"Tiny", std::string(40, 'x'), std::string(15, 'x')},
+            {"Cut", std::string(38, 'w'), "and " + std::string(12, 'y')},
+            {"The quick brown fox jumps over a lazy", "dog"},
+        };
+        for (const auto& lines : expected) {
+            const TextAt first = FindText(texts, lines.front());
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const TextAt line = FindText(texts, lines[i]);
+                EXPECT_EQ(std::make_tuple(line.x, line.y), std::make_tuple(c.textX, first.y - 32 * static_cast<int>(i)));
+                EXPECT_LE(lines[i].size(), 40u);
+                const int right = line.x + PageWidth(body, line.text);
+                if (c.answerX > c.textX) EXPECT_LT(right, c.answerX) << line.text;
+                else EXPECT_LE(right, 800) << line.text;
+            }
+        }
+        // The answer stands level with the clue's first line when it is at the left, with
+        // its last when it is at the right.
+        const int firstLine = FindText(texts, "Tiny").y;
+        EXPECT_EQ(FindText(texts, "AB").y, c.answerX < c.textX ? firstLine : firstLine - 64);
+        EXPECT_EQ(FindText(texts, "  3").y, firstLine - 96);
+    }
+}
+
+// A clue whose lines would run below the lowest line of the page begins the next page;
+// "DOWN" goes with its first clue.
+TEST_F(ManuscriptTest, AClueThatWouldRunOffThePageBeginsTheNext) {
+    const std::string threeLines = "Tiny " + std::string(55, 'x');
+    struct Case { bool middleRowBlack; const char* what; };
+    for (const Case c : {Case{false, "the 26th across"}, Case{true, "the first down after DOWN"}}) {
+        SCOPED_TRACE(c.what);
+        Puzzle = TwoEntriesARow(c.middleRowBlack);
+        const int lastAcross = NumbersOf(Puzzle, Dir::Across).back();
+        const int firstDown = NumbersOf(Puzzle, Dir::Down).front();
+        WriteClues(Puzzle, [&](const Entry& e, const std::string&) {
+            const bool late = e.Direction == Dir::Across ? !c.middleRowBlack && e.Number == lastAcross
+                                                          : c.middleRowBlack && e.Number == firstDown;
+            return late ? threeLines : "Clue " + std::to_string(e.Ordinal);
+        });
+        const auto pages = PrintJob();
+        ASSERT_GE(pages.size(), 3u);
+        for (const auto& page : pages)
+            for (const TextAt& t : TextsOf(page)) EXPECT_GE(t.y, -1032) << t.text;
+        EXPECT_FALSE(HasText(TextsOf(pages[0]), "Tiny"));
+        const auto second = TextsOf(pages[1]);
+        EXPECT_EQ(FindText(second, "Tiny").y, c.middleRowBlack ? -104 : -72);
+        if (c.middleRowBlack) EXPECT_EQ(FindText(second, "DOWN").y, -72);
+        const Listed listed = ListedNumbers(pages);
+        EXPECT_EQ(listed.across, NumbersOf(Puzzle, Dir::Across));
+        EXPECT_EQ(listed.down, NumbersOf(Puzzle, Dir::Down));
+    }
+}
+
 TEST_F(ManuscriptTest, DownFollowsOnTheSamePageWhenThereIsRoom) {
     Puzzle = TwoEntriesARow(true);
     ShortClues();

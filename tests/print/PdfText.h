@@ -60,4 +60,29 @@ inline std::optional<WordBox> FindWord(const std::string& pdf, const std::string
     return WordBox{attribute("xMin"), attribute("yMin")};
 }
 
+// Every word of every page with its box, in points from the paper's top-left corner.
+struct PdfWord {
+    int page;  // from 1
+    std::string text;
+    double xMin, yMin, xMax, yMax;
+};
+inline std::vector<PdfWord> PdfWords(const std::string& pdf) {
+    const std::string html = RunPdfToText(pdf, {"-bbox"});
+    std::vector<PdfWord> words;
+    int page = 0;
+    auto attribute = [](const std::string& tag, const char* name) {
+        const std::size_t p = tag.find(std::string(name) + "=\"");
+        return std::stod(tag.substr(p + std::string(name).size() + 2));
+    };
+    for (std::size_t at = 0; (at = html.find('<', at)) != std::string::npos; ++at) {
+        if (html.compare(at, 6, "<page ") == 0) ++page;
+        if (html.compare(at, 6, "<word ") != 0) continue;
+        const std::size_t close = html.find('>', at), end = html.find("</word>", at);
+        const std::string tag = html.substr(at, close - at);
+        words.push_back({page, html.substr(close + 1, end - close - 1), attribute(tag, "xMin"), attribute(tag, "yMin"),
+                         attribute(tag, "xMax"), attribute(tag, "yMax")});
+    }
+    return words;
+}
+
 }  // namespace plenk::test

@@ -4,16 +4,21 @@
 
 #include <QAbstractButton>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QWidget>
 
 #include "platform/DialogTemplate.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
 #include "print/PrintCommand.h"
+#include "tests/DialogKeys.h"
 #include "tests/print/PdfText.h"
 #include "tests/print/PrintFixture.h"
 
@@ -41,13 +46,16 @@ protected:
         pdf = Path("GARDEN.pdf");
     }
 
-    // Runs the command, choosing `style` and typing `title` in the dialog.
+    // Runs the command, choosing `style` and typing `title` in the dialog; the last job's
+    // file is replaced, and the box that says where the file went is answered.
     void Print(int style, const std::string& title = {}) {
         script.Then({IDOK, std::nullopt, [=](TemplateDialog& d) {
                          d.CheckItem(style, true);
                          d.SetItemText(TitleEdit, title);
                          d.Press(IDOK);
                      }});
+        if (QFileInfo::exists(QString::fromStdString(pdf))) script.ThenId(IDYES);
+        script.ThenId(IDOK);
         PrintCommand(&window, &printer, puzzlePath);
     }
 
@@ -95,7 +103,38 @@ TEST_F(PrintCommandTest, TheDialogOpensOnManuscriptWithAnEmptyTitleEveryTime) {
     EXPECT_EQ(State.PrintStyle, 4);
     EXPECT_EQ(State.PrintTitle, "Sunday Special");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pdf)));
-    EXPECT_EQ(script.asked.size(), 2u) << "no print error, no other question";
+    ASSERT_EQ(script.asked.size(), 3u) << "no print error, no other question";
+    EXPECT_EQ(script.asked[1].caption, "Print to file") << "where the first job's file went";
+}
+
+// A job of the PDF printer says where its file went; a file of that name already there is
+// replaced only when the user says so.
+TEST_F(PrintCommandTest, APdfJobSaysWhereItsFileWentAndAsksBeforeReplacingIt) {
+    Print(NumberedGrid);
+    ASSERT_EQ(script.asked.size(), 2u);
+    EXPECT_EQ(script.asked[1].caption, "Print to file");
+    EXPECT_EQ(script.asked[1].text, "'GARDEN.PLZ' was printed to the file " + pdf + ".");
+    EXPECT_EQ(script.asked[1].flags, MB_OK | MB_ICONINFORMATION);
+    EXPECT_EQ(PdfPages(pdf).size(), 1u);
+
+    std::ofstream(pdf, std::ios::binary) << "an earlier job";
+    script.Then({IDOK, std::nullopt, [](TemplateDialog& d) { d.Press(IDOK); }}).ThenId(IDNO);
+    const int beeps = script.beeps;
+    PrintCommand(&window, &printer, puzzlePath);
+    ASSERT_EQ(script.asked.size(), 4u) << "No: no job, nothing more said";
+    EXPECT_EQ(script.asked[3].caption, "Print to file");
+    EXPECT_EQ(script.asked[3].text, "The file " + pdf + " already exists. Do you want to replace it?");
+    EXPECT_EQ(script.asked[3].flags, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(script.beeps, beeps + 1);
+    std::ifstream kept(pdf, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "an earlier job");
+
+    Print(SolutionGrid);
+    ASSERT_EQ(script.asked.size(), 7u);
+    EXPECT_EQ(script.asked[5].text, "The file " + pdf + " already exists. Do you want to replace it?");
+    EXPECT_EQ(script.asked[6].text, "'GARDEN.PLZ' was printed to the file " + pdf + ".");
+    EXPECT_EQ(PdfPages(pdf).size(), 1u);
+    EXPECT_EQ(script.unanswered, 0);
 }
 
 TEST_F(PrintCommandTest, TheTitleTakesTwentyNineCharacters) {
@@ -187,6 +226,42 @@ TEST_F(PrintCommandTest, APuzzlePageJobPrintsTheGridAndAllTheClues) {
     EXPECT_NEAR(across->yMin, (0.25 + 0.42) * 72, 1.5);
 }
 
+// Clues of three lines on every entry of a grid of a hundred entries, printed to PDF: every
+// word of every clue is printed whole, inside the paper's printable width, and the
+// manuscript's lines stay above its bottom edge.
+TEST_F(PrintCommandTest, LongCluesArePrintedWholeOnThePaper) {
+    Puzzle = BlockGrid(15);
+    const int entries = static_cast<int>(Entries(Puzzle).size());
+    ASSERT_EQ(entries, 100);
+    State.SolveMode = false;
+    State.ConstructMode = true;
+    SetSetting("PageLength", "56");
+    SetSetting("CluesOnLeft", "0");
+    struct Case { int style; std::string clue; const char* kept; };
+    const Case cases[] = {
+        {Manuscript, "Cut " + std::string(38, 'w') + " and " + std::string(12, 'y'), "print-long-manuscript.pdf"},
+        {PuzzlePage, "MANGROVE SWAMP, WETLAND, BAYOU OR GROVE JUNGLE IN THE DELTA", "print-long-puzzle-page.pdf"},
+    };
+    constexpr double Inch = 72;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kept);
+        WriteClues(Puzzle, [&](const Entry&, const std::string&) { return c.clue; });
+        Print(c.style);
+        Keep(c.kept);
+        const auto words = PdfWords(pdf);
+        ASSERT_FALSE(words.empty());
+        std::map<std::string, int> printed;
+        for (const PdfWord& w : words) {
+            ++printed[w.text];
+            EXPECT_LE(w.xMax, 8.25 * Inch) << w.text << " on page " << w.page;
+            EXPECT_LE(w.yMax, c.style == Manuscript ? 10.75 * Inch : 11 * Inch) << w.text << " on page " << w.page;
+        }
+        std::string word;
+        for (std::istringstream in(c.clue); in >> word;) EXPECT_EQ(printed[word], entries) << word;
+        EXPECT_GT(words.back().page, 2);
+    }
+}
+
 TEST_F(PrintCommandTest, PrinterSetupChoosesThePrinter) {
     script.Then({IDOK, std::nullopt, [&](TemplateDialog& d) {
                      d.ListItem(310)->setCurrentRow(d.ListItem(310)->count() - 1);
@@ -197,6 +272,43 @@ TEST_F(PrintCommandTest, PrinterSetupChoosesThePrinter) {
     EXPECT_EQ(printer.PortName(), Path("chosen.pdf"));
     Print(NumberedGrid);
     EXPECT_EQ(PdfPages(Path("chosen.pdf")).size(), 1u);
+}
+
+// Enter presses the button that has the focus, and the default OK from anywhere else, in
+// the print-style dialog and in Printer Setup. Shift+Tab from the first control goes round
+// to Cancel.
+TEST_F(PrintCommandTest, EnterInThePrintDialogsPressesTheFocusedButtonElseTheDefault) {
+    auto print = [&](const std::vector<Qt::Key>& keys, const std::string& typed) {
+        script.Then({IDCANCEL, std::nullopt, [=](TemplateDialog& d) {
+                         d.CheckItem(NumberedGrid, true);
+                         d.EditItem(TitleEdit)->setFocus();
+                         ShowActive(d);
+                         QTest::keyClicks(&Focused(d), QString::fromStdString(typed));
+                         PressKeys(d, keys);
+                     }});
+        PrintCommand(&window, &printer, puzzlePath);
+    };
+    print({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, "On Cancel");  // from the title over OK to Cancel
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pdf)));
+    EXPECT_EQ(State.PrintTitle, "");
+    print({Qt::Key_Return}, "In the title");
+    EXPECT_EQ(State.PrintTitle, "In the title");
+    EXPECT_EQ(PdfPages(pdf).size(), 1u);
+
+    auto setup = [&](const std::vector<Qt::Key> keys) {
+        script.Then({IDCANCEL, std::nullopt, [=, this](TemplateDialog& d) {
+                         ShowActive(d);
+                         QTest::keyClick(&Focused(d), Qt::Key_End);  // the list's last printer: PDF
+                         QTest::keyClick(&Focused(d), Qt::Key_Tab);   // into the file's field
+                         QTest::keyClicks(&Focused(d), QString::fromStdString(Path("keys.pdf")));
+                         PressKeys(d, keys);
+                     }});
+        PrinterSetupCommand(&window, printer);
+    };
+    setup({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return});  // over OK to Cancel
+    EXPECT_EQ(printer.PortName(), dir.path().toStdString() + "/") << "Cancel keeps the printer";
+    setup({Qt::Key_Return});
+    EXPECT_EQ(printer.PortName(), Path("keys.pdf"));
 }
 
 }  // namespace

@@ -45,6 +45,24 @@ Listed ListedNumbers(const std::vector<std::vector<DcCall>>& pages) {
     return listed;
 }
 
+// The lines of the clue drawn in the column at `column` (1, 2, 3, 4) from line `y` on:
+// the first at the column + 24, those that carry it on at the column + 32.
+std::vector<TextAt> ClueLinesAt(const std::vector<TextAt>& texts, int y, int column) {
+    const int x = 1 + 200 * (column - 1);
+    std::vector<TextAt> lines;
+    for (const TextAt& t : texts) {
+        const bool next = lines.empty() ? t.x == x + 24 && t.y == y : t.x == x + 32 && t.y == lines.back().y - 16;
+        if (next) lines.push_back(t);
+    }
+    return lines;
+}
+
+std::string Joined(const std::vector<TextAt>& lines) {
+    std::string text;
+    for (const TextAt& t : lines) text += t.text;
+    return text;
+}
+
 class PuzzlePageTest : public PrintTest {
 protected:
     void SetUp() override {
@@ -168,24 +186,58 @@ TEST_F(PuzzlePageTest, ClueLinesWiderThan167UnitsBreakAtABlank) {
     EXPECT_GE(PageWidth(ClueFont, wide.substr(0, nextBlank)), 167) << "no later blank would do";
 
     EXPECT_EQ(FindText(texts, "DOWN").y, -122) << "one empty line after the across list";
-    // A second part still too wide loses characters from its end.
-    EXPECT_EQ(clueAt(-138, 25), "Tiny");
-    const std::string cut = clueAt(-154, 33);
-    EXPECT_TRUE(longTail.substr(4).starts_with(cut));
-    EXPECT_LT(PageWidth(ClueFont, cut), 167);
-    EXPECT_GE(PageWidth(ClueFont, longTail.substr(4, cut.size() + 1)), 167);
-    // Without any blank the clue breaks wherever a line is full, and all of it is printed.
-    const auto noBlankLines = std::find_if(texts.begin(), texts.end(), [](const TextAt& t) { return t.y == -170 && t.x == 25; });
-    ASSERT_NE(noBlankLines, texts.end());
-    std::string whole;
-    int y = -170;
-    for (auto t = noBlankLines; t != texts.end(); ++t, y -= 16) {
-        EXPECT_EQ(std::make_tuple(t->x, t->y), std::make_tuple(t == noBlankLines ? 25 : 33, y));
-        EXPECT_LT(PageWidth(ClueFont, t->text), 167);
-        whole += t->text;
+    // A rest still too wide, or a clue without any blank, goes on over as many lines as it
+    // takes, each broken where the line is full: all of it is printed.
+    const auto tinyLines = ClueLinesAt(texts, -138, 1);  // 1 down
+    ASSERT_EQ(tinyLines.front().text, "Tiny");
+    EXPECT_EQ(Joined(tinyLines), longTail);
+    EXPECT_GT(tinyLines.size(), 2u) << "55 letters are more than a line";
+    const auto noBlankLines = ClueLinesAt(texts, tinyLines.back().y - 16, 1);
+    EXPECT_EQ(Joined(noBlankLines), noBlank);
+    EXPECT_GT(noBlankLines.size(), 2u) << "wide letters need more than two lines";
+    for (const auto* lines : {&tinyLines, &noBlankLines})
+        for (std::size_t i = 0; i + 1 < lines->size(); ++i) EXPECT_LT(PageWidth(ClueFont, (*lines)[i].text), 167);
+}
+
+// A clue of wide words breaks at blanks line after line; no word is cut.
+TEST_F(PuzzlePageTest, ALongClueWrapsOverAsManyLinesAsItNeeds) {
+    Puzzle = GridFromText({"AB#", "CD#", "###"});
+    const std::string wide = "MANGROVE SWAMP, WETLAND, BAYOU OR GROVE JUNGLE IN THE DELTA";
+    ASSERT_LE(wide.size(), 60u);
+    WriteClues(Puzzle, [&](const Entry& e, const std::string&) {
+        return e.Direction == Dir::Across && e.Number == 1 ? wide : std::string("Short");
+    });
+    const auto texts = TextsOf(PrintJob().at(0));
+    const auto lines = ClueLinesAt(texts, -58, 1);
+    EXPECT_GT(lines.size(), 2u);
+    EXPECT_EQ(Joined(lines), wide);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_LE(PageWidth(ClueFont, lines[i].text), 167) << lines[i].text;
+        if (i > 0) EXPECT_EQ(lines[i].text.front(), ' ') << "broken at a blank";
     }
-    EXPECT_EQ(whole, noBlank);
-    EXPECT_GT(texts.end() - noBlankLines, 2) << "wide letters need more than two lines";
+    EXPECT_EQ(FindText(texts, "  3").y, lines.back().y - 16);
+}
+
+// However long the clues, every one of them is printed, page after page; page n is headed
+// "-n-" and nothing leaves the paper.
+TEST_F(PuzzlePageTest, EveryClueIsPrintedHoweverManyPagesItTakes) {
+    Puzzle = BlockGrid(23);
+    CluesOf("MANGROVE SWAMP, WETLAND, BAYOU OR GROVE JUNGLE IN THE DELTA");
+    SetSetting("PageLength", "56");
+    const auto pages = PrintJob();
+    ASSERT_GT(pages.size(), 2u);
+    const Listed listed = ListedNumbers(pages);
+    EXPECT_EQ(listed.across, NumbersOf(Puzzle, Dir::Across));
+    EXPECT_EQ(listed.down, NumbersOf(Puzzle, Dir::Down));
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const auto texts = TextsOf(pages[p]);
+        if (p > 0) EXPECT_EQ(texts.at(1).text, "-" + std::to_string(p + 1) + "-");
+        if (p > 0) EXPECT_TRUE(texts.at(2).text.ends_with("/ continued ...") || texts.at(2).text == "DOWN") << texts.at(2).text;
+        for (const TextAt& t : texts) {
+            EXPECT_LE(t.x + PageWidth(t.font, t.text), 800) << t.text;
+            EXPECT_GE(t.y, -42 - 16 * 56 - 16) << t.text;
+        }
+    }
 }
 
 TEST_F(PuzzlePageTest, ADownListThatDoesNotFitGoesOnOnPageTwo) {
@@ -221,7 +273,7 @@ TEST_F(PuzzlePageTest, AnAcrossListBeyondFourColumnsGoesOnOnPageTwoAndNothingLea
     Puzzle = BlockGrid(23);
     LongClues();
     const auto pages = PrintJob();
-    ASSERT_EQ(pages.size(), 2u);
+    ASSERT_GE(pages.size(), 2u);
     for (const auto& page : pages)
         for (const TextAt& t : TextsOf(page)) {
             EXPECT_LE(t.x + PageWidth(t.font, t.text), 800) << t.text;
@@ -229,9 +281,7 @@ TEST_F(PuzzlePageTest, AnAcrossListBeyondFourColumnsGoesOnOnPageTwoAndNothingLea
         }
     const Listed listed = ListedNumbers(pages);
     EXPECT_EQ(listed.across, NumbersOf(Puzzle, Dir::Across)) << "every across clue once, in order";
-    const auto down = NumbersOf(Puzzle, Dir::Down);
-    ASSERT_FALSE(listed.down.empty());
-    EXPECT_TRUE(std::equal(listed.down.begin(), listed.down.end(), down.begin())) << "the down list from its start";
+    EXPECT_EQ(listed.down, NumbersOf(Puzzle, Dir::Down)) << "every down clue once, in order";
     EXPECT_EQ(TextsOf(pages[1]).at(2).text, "ACROSS  / continued ...");
 }
 

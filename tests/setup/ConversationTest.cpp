@@ -49,6 +49,22 @@ TEST_F(ConversationTest, TheCommandForTheDefaultDirectoryAndTheCompletion) {
     ExpectNothingLeftOver();
 }
 
+// A path that holds a character ending an argument or a command, or a blank at either end,
+// goes in double quotes, its own quotes doubled; any other path stands as it is.
+TEST(ProgmanCommand, PathsThatWouldBreakTheCommandAreQuoted) {
+    const struct { std::string folder, program, puzzles; } cases[] = {
+        {"/home/ann/plenkapp", "/home/ann/plenkapp/plenkapp", "/home/ann/plenkapp/puzzles"},
+        {"/home/ann/a,b (c)", "\"/home/ann/a,b (c)/plenkapp\"", "\"/home/ann/a,b (c)/puzzles\""},
+        {"/home/ann/[x] \"y\"", "\"/home/ann/[x] \"\"y\"\"/plenkapp\"", "\"/home/ann/[x] \"\"y\"\"/puzzles\""},
+        {"/home/ann/trailing ", "/home/ann/trailing /plenkapp", "/home/ann/trailing /puzzles"},
+        {" /lead", "\" /lead/plenkapp\"", "\" /lead/puzzles\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TSetupWindow::ProgmanCommand(c.folder + "/plenkapp", c.folder + "/puzzles"),
+                  "[CreateGroup(Plenkdemo)][ShowGroup(Plenkdemo,1)][AddItem(" + c.program + ",Plenwick Demo," + c.program +
+                      ",0,40,15," + c.puzzles + ")]");
+}
+
 TEST_F(ConversationTest, TheGroupAndItsItemAreValidDesktopEntries) {
     if (QStandardPaths::findExecutable("desktop-file-validate").isEmpty())
         GTEST_SKIP() << "desktop-file-validate (desktop-file-utils) is not installed";

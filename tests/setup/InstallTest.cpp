@@ -4,7 +4,12 @@
 #include <QPushButton>
 #include <functional>
 
+#include <QStandardPaths>
+#include <QTest>
+
+#include "DesktopFiles.h"
 #include "SetupFixture.h"
+#include "tests/DialogKeys.h"
 
 namespace plenk::test {
 namespace {
@@ -28,21 +33,23 @@ protected:
     }
 };
 
-TEST_F(InstallTest, WithoutTheBoxTheFourProgramFilesAndAnEmptyPuzzlesDirectory) {
+TEST_F(InstallTest, WithoutTheBoxTheProgramFilesAndAnEmptyPuzzlesDirectory) {
     MakeFileSet();
     OpenWindow();
     InstallInto(Target(), false);
-    EXPECT_EQ(FilesUnder(Target()), SourceFiles(4));
+    EXPECT_EQ(FilesUnder(Target()), SourceFiles(ProgramFileCount));
+    EXPECT_TRUE(FilesUnder(Target()).contains("plenkconv"));
+    EXPECT_TRUE(FilesUnder(Target()).contains("plenkapp.wds"));
     EXPECT_TRUE(QFileInfo(Target() + "/puzzles").isDir());
     EXPECT_TRUE(QDir(Target() + "/puzzles").isEmpty());
 }
 
-TEST_F(InstallTest, WithTheBoxAllThirteenThePuzzlesInTheirDirectory) {
+TEST_F(InstallTest, WithTheBoxEveryFileThePuzzlesInTheirDirectory) {
     MakeFileSet();
     OpenWindow();
     InstallInto(Target(), true);
     const auto installed = FilesUnder(Target());
-    EXPECT_EQ(installed, SourceFiles(13));
+    EXPECT_EQ(installed, SourceFiles(InstallFiles.size()));
     EXPECT_TRUE(installed.contains("puzzles/plenk.bys"));
     EXPECT_TRUE(installed.contains("puzzles/marble2.plz"));
     EXPECT_TRUE(installed.contains("libbwcc.so"));
@@ -69,7 +76,7 @@ TEST_F(InstallTest, AnExistingDirectoryAndItsFilesAreReplacedWithoutComplaint) {
     }
     OpenWindow();
     InstallInto(Target(), true);
-    EXPECT_EQ(FilesUnder(Target()), SourceFiles(13));
+    EXPECT_EQ(FilesUnder(Target()), SourceFiles(InstallFiles.size()));
     EXPECT_TRUE(QFileInfo(Target() + "/plenkapp").isExecutable());
     ASSERT_EQ(script.asked.size(), 1u);
     EXPECT_EQ(script.asked[0].text, "Plenwick Setup Complete !");
@@ -79,7 +86,7 @@ TEST_F(InstallTest, OneTrailingSlashIsRemoved) {
     MakeFileSet();
     OpenWindow();
     InstallInto(Target() + "/", false);
-    EXPECT_EQ(FilesUnder(Target()), SourceFiles(4));
+    EXPECT_EQ(FilesUnder(Target()), SourceFiles(ProgramFileCount));
     ASSERT_EQ(programManager->Executed().size(), 1u);
     const std::string command = programManager->Executed()[0];
     EXPECT_EQ(command.find("//"), std::string::npos) << command;
@@ -132,6 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InstallTest, ADirectoryThatCannotBeCreatedIsNamed) {
     MakeFileSet();
+    QFile inTheWay(Target());  // a file where a folder of the path should be
+    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
     OpenWindow();
     window->DirectoryField().setText(Target() + "/x/y");
     window->Install();
@@ -173,7 +183,7 @@ TEST_F(InstallTest, ASecondInstallDoesNotStartWhileOneRuns) {
         Qt::QueuedConnection);
     window->Install();
     Drain();
-    EXPECT_EQ(FilesUnder(Target()), SourceFiles(4));
+    EXPECT_EQ(FilesUnder(Target()), SourceFiles(ProgramFileCount));
     ASSERT_EQ(script.asked.size(), 1u);
     EXPECT_EQ(script.asked[0].text, "Plenwick Setup Complete !");
 }
@@ -190,6 +200,66 @@ TEST_F(InstallTest, CancelDuringTheCopyStopsItAfterTheCurrentBlock) {
     EXPECT_FALSE(QFileInfo::exists(Target() + "/plenkapp.hlp"));
     EXPECT_TRUE(programManager->Executed().empty());
     EXPECT_TRUE(script.asked.empty());
+}
+
+// The folder as the user types it: missing parents are made, a leading "~" is the home
+// folder, a name may be in any script, and the program's menu item is written whatever
+// characters the path holds.
+TEST_F(InstallTest, AnyFolderTheSystemTakesIsInstalledIntoWithItsMenuItem) {
+    struct Case { QString typed; QString folder; };
+    const Case cases[] = {
+        {Target() + "/deep/new/plenkapp", Target() + "/deep/new/plenkapp"},  // parents made
+        {"~", home},
+        {"~/games/plenkapp", home + "/games/plenkapp"},
+        {Target() + "/Rätsel Ёлка", Target() + "/Rätsel Ёлка"},
+        {Target() + "/a,b (c) [d] \"q\"", Target() + "/a,b (c) [d] \"q\""},
+    };
+    MakeFileSet();
+    ASSERT_TRUE(QDir().mkpath(Target()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const std::string entryPath = ProgramManager::ItemEntryPath("Plenkdemo", "Plenwick Demo");
+        QFile::remove(QString::fromStdString(entryPath));
+        OpenWindow();
+        window->DirectoryField().clear();
+        TypeText(&window->DirectoryField(), c.typed);
+        window->Install();
+        Drain();
+        EXPECT_TRUE(FilesUnder(c.folder) == SourceFiles(ProgramFileCount));
+        EXPECT_EQ(script.asked.size(), 1u);
+        EXPECT_EQ(script.asked.at(0).text, "Plenwick Setup Complete !");
+        script.asked.clear();
+        const QString entry = ReadText(entryPath);
+        EXPECT_FALSE(entry.isEmpty()) << "the menu item is written";
+        if (entry.isEmpty()) continue;
+        EXPECT_TRUE(Value(entry, "Exec").contains(c.folder + "/plenkapp") || c.folder.contains('"'))
+            << Value(entry, "Exec").toStdString();
+        EXPECT_EQ(Value(entry, "Path"), c.folder + "/puzzles");
+        if (!QStandardPaths::findExecutable("desktop-file-validate").isEmpty())
+            EXPECT_EQ(ValidationErrors(entryPath), "");
+    }
+}
+
+// The default folder and a typed one are taken whole, however long the path.
+TEST_F(InstallTest, ALongFolderIsTakenWhole) {
+    MakeFileSet();
+    const QString longHome = Path("a-home-folder-whose-path-is-longer-than-sixty-three-characters/x");
+    ASSERT_TRUE(QDir().mkpath(longHome));
+    ScopedEnv longHomeEnv("HOME", longHome);
+    OpenWindow();
+    EXPECT_EQ(window->DirectoryField().text().toStdString(), (longHome + "/plenkapp").toStdString());
+    window->Install();
+    Drain();
+    EXPECT_TRUE(FilesUnder(longHome + "/plenkapp") == SourceFiles(ProgramFileCount));
+
+    const QString typed = Target() + "/" + QString(200, 'n');
+    OpenWindow();
+    window->DirectoryField().clear();
+    QTest::keyClicks(&window->DirectoryField(), typed);
+    EXPECT_EQ(window->DirectoryField().text().size(), typed.size());
+    window->Install();
+    Drain();
+    EXPECT_TRUE(FilesUnder(typed) == SourceFiles(ProgramFileCount));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The window: its layout by `unit`, its painting, the progress bar and the keys.
 #include <QImage>
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <set>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 
 #include "SetupFixture.h"
+#include "tests/DialogKeys.h"
 #include "platform/Dc.h"
 #include "platform/SystemMetrics.h"
 #include "setup/SetupControls.h"
@@ -60,7 +62,7 @@ TEST_F(SetupWindowTest, StartsWithItsTextsAndTheDefaultDirectory) {
     EXPECT_FALSE(window->InstallButton().isDefault());
     EXPECT_EQ(window->DirectoryLabel().text(), "Install to Directory :");
     EXPECT_EQ(window->DirectoryField().text(), home + "/plenkapp");
-    EXPECT_EQ(window->DirectoryField().maxLength(), 63);
+    EXPECT_EQ(window->DirectoryField().maxLength(), PATH_MAX - 1) << "any path the system takes";
     EXPECT_EQ(window->PuzzlesBox().text(), "Install Crossword Puzzles");
     EXPECT_FALSE(window->PuzzlesBox().isChecked());
     EXPECT_TRUE(window->FileLabel().text().isEmpty());
@@ -213,6 +215,28 @@ TEST_F(SetupWindowTest, TheButtonsInstallAndEnd) {
     window->CancelButton().click();
     EXPECT_TRUE(window->Ending());
     EXPECT_TRUE(window->InstallButton().shortcut().isEmpty()) << "the buttons' mnemonics are not live";
+}
+
+// The window has no default button: Enter in the field does nothing, Enter on a button
+// presses it. Tab goes from the field over the box to Install, then to Cancel.
+TEST_F(SetupWindowTest, EnterPressesTheButtonThatHasTheFocus) {
+    MakeFileSet();
+    OpenWindow();
+    window->DirectoryField().setText(Path("target"));
+    PressKeys(*window, {Qt::Key_Return});
+    Drain();
+    EXPECT_FALSE(QFileInfo::exists(Path("target")));
+    EXPECT_FALSE(window->Ending());
+
+    PressKeys(*window, {Qt::Key_Tab, Qt::Key_Tab});
+    ASSERT_EQ(&Focused(*window), &window->InstallButton());
+    PressKeys(*window, {Qt::Key_Return});
+    Drain();
+    EXPECT_TRUE(QFileInfo(Path("target/plenkapp")).isFile());
+
+    OpenWindow();
+    PressKeys(*window, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Enter});
+    EXPECT_TRUE(window->Ending());
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+#include "fill/FillGrid.h"
+
+#include <algorithm>
+
+namespace plenk {
+
+namespace {
+
+constexpr std::uint8_t UndecidedSquare = 32;
+
+int DirIndex(Dir d) { return d == Dir::Across ? 0 : 1; }
+
+}  // namespace
+
+int SquareLetter(std::uint8_t code) {
+    if (code == 0 || code == UndecidedSquare) return OpenSquare;
+    if (code >= 'A' && code <= 'Z') return code - 'A';
+    return ForeignSquare;
+}
+
+FillGrid::FillGrid(const PuzzleRecord& p) {
+    for (auto& column : squareIndex_) column.fill(-1);
+    const int n = std::clamp<int>(p.Size, 0, GridMax);  // as the entry rules read a file's Size
+    for (const Entry& entry : Entries(p)) {
+        FillSlot slot{entry, {}};
+        const int slotNo = static_cast<int>(slots_.size());
+        const int dx = entry.Direction == Dir::Across ? 1 : 0;
+        const int dy = 1 - dx;
+        for (int col = entry.Col, row = entry.Row; col <= n && row <= n && !p.IsBlack(col, row); col += dx, row += dy) {
+            const int square = SquareAt(p, col, row);
+            squares_[square].Slots[DirIndex(entry.Direction)] = slotNo;
+            squares_[square].Positions[DirIndex(entry.Direction)] = slot.Length();
+            slot.Squares.push_back(square);
+        }
+        slots_.push_back(std::move(slot));
+    }
+}
+
+int FillGrid::SquareAt(const PuzzleRecord& p, int col, int row) {
+    int& index = squareIndex_[col - 1][row - 1];
+    if (index < 0) {
+        index = static_cast<int>(squares_.size());
+        squares_.push_back({col, row});
+        givens_.push_back(SquareLetter(p.Sol(col, row)));
+    }
+    return index;
+}
+
+std::pair<int, int> FillGrid::Crossing(int slot, int position) const {
+    const FillSquare& square = squares_[slots_[slot].Squares[position]];
+    const int other = DirIndex(slots_[slot].Where.Direction) ^ 1;
+    return {square.Slots[other], square.Positions[other]};
+}
+
+int FillGrid::SlotAt(int col, int row, Dir dir) const {
+    if (col < 1 || row < 1 || col > GridMax || row > GridMax) return -1;
+    const int square = squareIndex_[col - 1][row - 1];
+    return square < 0 ? -1 : squares_[square].Slots[DirIndex(dir)];
+}
+
+std::string FillGrid::Name(int slot) const {
+    const Entry& e = slots_[slot].Where;
+    return std::to_string(e.Number) + (e.Direction == Dir::Across ? " across" : " down");
+}
+
+std::string FillGrid::Pattern(int slot, const std::vector<int>& letters) const {
+    std::string pattern;
+    for (const int square : slots_[slot].Squares) {
+        const int letter = letters[square];
+        pattern += letter == OpenSquare ? '.' : letter == ForeignSquare ? '?' : static_cast<char>('A' + letter);
+    }
+    return pattern;
+}
+
+}  // namespace plenk

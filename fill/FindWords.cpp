@@ -1,0 +1,71 @@
+#include "fill/FindWords.h"
+
+#include <bit>
+
+#include "fill/FillGrid.h"
+
+namespace plenk {
+
+namespace {
+
+// The words that agree with the slot's given letters, as bits.
+std::vector<bits::Block> Fitting(const FillGrid& grid, const WordIndex& words, int slot) {
+    const FillSlot& shape = grid.Slots()[slot];
+    const int length = shape.Length();
+    std::vector<bits::Block> fitting(words.All(length), words.All(length) + words.Blocks(length));
+    for (int position = 0; position < length; ++position) {
+        const int letter = grid.Givens()[shape.Squares[position]];
+        if (letter == OpenSquare) continue;
+        for (int i = 0; i < words.Blocks(length); ++i)
+            fitting[i] &= letter == ForeignSquare ? 0 : words.WithLetter(length, position, letter)[i];
+    }
+    return fitting;
+}
+
+// The letters some fitting word of the slot has at `position`.
+std::uint32_t LettersAt(const WordIndex& words, int length, int position, const std::vector<bits::Block>& fitting) {
+    std::uint32_t letters = 0;
+    for (int letter = 0; letter < LetterCount; ++letter)
+        if (bits::Intersects(fitting.data(), words.WithLetter(length, position, letter), 0, words.Blocks(length)))
+            letters |= std::uint32_t{1} << letter;
+    return letters;
+}
+
+// Keeps the words whose letter in each open crossed square leaves the crossing a word.
+void KeepCrossingsFillable(const FillGrid& grid, const WordIndex& words, int slot, std::vector<bits::Block>& fitting) {
+    const FillSlot& shape = grid.Slots()[slot];
+    const int length = shape.Length();
+    for (int position = 0; position < length; ++position) {
+        if (grid.Givens()[shape.Squares[position]] != OpenSquare) continue;
+        const auto [crossing, crossingPosition] = grid.Crossing(slot, position);
+        if (crossing < 0) continue;
+        const int crossingLength = grid.Slots()[crossing].Length();
+        const std::uint32_t allowed =
+            LettersAt(words, crossingLength, crossingPosition, Fitting(grid, words, crossing));
+        std::vector<bits::Block> keep(fitting.size(), 0);
+        for (std::uint32_t rest = allowed; rest; rest &= rest - 1) {
+            const bits::Block* with = words.WithLetter(length, position, std::countr_zero(rest));
+            for (std::size_t i = 0; i < keep.size(); ++i) keep[i] |= with[i];
+        }
+        for (std::size_t i = 0; i < fitting.size(); ++i) fitting[i] &= keep[i];
+    }
+}
+
+}  // namespace
+
+std::vector<WordMatch> FindWords(const PuzzleRecord& grid, const WordIndex& words, int col, int row, Dir dir,
+                                 CrossingCheck check) {
+    const FillGrid shape(grid);
+    const int slot = shape.SlotAt(col, row, dir);
+    if (slot < 0) return {};
+    std::vector<bits::Block> fitting = Fitting(shape, words, slot);
+    if (check == CrossingCheck::EveryCrossingFillable) KeepCrossingsFillable(shape, words, slot, fitting);
+    const int length = shape.Slots()[slot].Length();
+    std::vector<WordMatch> matches;
+    for (int word = bits::Next(fitting.data(), 0, words.Blocks(length)); word >= 0;
+         word = bits::Next(fitting.data(), word + 1, words.Blocks(length)))
+        matches.push_back({std::string(words.Words().Word(length, word)), words.Words().Score(length, word)});
+    return matches;
+}
+
+}  // namespace plenk

@@ -1,0 +1,101 @@
+#include "fill/UserWordList.h"
+
+#include <charconv>
+#include <fstream>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace plenk {
+
+namespace {
+
+struct UserWord {
+    std::string Word;
+    int Score = PlainWordScore;
+};
+
+std::string_view Trim(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::optional<int> ParseScore(std::string_view text) {
+    int score = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), score);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (score < MinWordScore || score > MaxWordScore) return std::nullopt;
+    return score;
+}
+
+std::optional<UserWord> ParseLine(std::string_view line) {
+    const auto semicolon = line.rfind(';');
+    const auto word = NormalWord(Trim(line.substr(0, semicolon)));
+    if (!word) return std::nullopt;
+    if (semicolon == std::string_view::npos) return UserWord{*word, PlainWordScore};
+    const auto score = ParseScore(Trim(line.substr(semicolon + 1)));
+    if (!score) return std::nullopt;
+    return UserWord{*word, *score};
+}
+
+// Every word of the user's list with its last score, grouped by length.
+using UserGroups = std::vector<std::unordered_map<std::string, int>>;
+
+UserGroups ReadUserWords(std::istream& in, UserListReport& report) {
+    UserGroups groups(MaxWordLength + 1);
+    std::string line;
+    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+        if (Trim(line).empty()) continue;
+        const auto word = ParseLine(line);
+        if (!word) {
+            if (report.Skipped++ == 0) report.FirstSkippedLine = lineNo;
+            continue;
+        }
+        groups[word->Word.size()][word->Word] = word->Score;
+    }
+    return groups;
+}
+
+// Rescores the words of one length the list has; returns the ones it lacks.
+std::vector<UserWord> RescoreKnown(WordList& list, int length, const std::unordered_map<std::string, int>& user,
+                                   UserListReport& report) {
+    std::unordered_map<std::string_view, int> known;
+    known.reserve(list.Count(length));
+    for (int i = 0; i < list.Count(length); ++i) known.emplace(list.Word(length, i), i);
+    std::vector<UserWord> unknown;
+    for (const auto& [word, score] : user) {
+        const auto found = known.find(word);
+        if (found == known.end()) {
+            unknown.push_back({word, score});
+            continue;
+        }
+        list.Rescore(length, found->second, score);
+        ++report.Rescored;
+    }
+    return unknown;
+}
+
+}  // namespace
+
+UserListReport MergeUserWords(std::istream& in, WordList& list) {
+    UserListReport report;
+    const UserGroups groups = ReadUserWords(in, report);
+    for (int length = MinWordLength; length <= MaxWordLength; ++length) {
+        if (groups[length].empty()) continue;
+        for (const UserWord& word : RescoreKnown(list, length, groups[length], report)) {
+            list.Append(word.Word, word.Score);
+            ++report.Added;
+        }
+        list.SortByScore(length);
+    }
+    return report;
+}
+
+std::optional<UserListReport> MergeUserListFile(const std::string& path, WordList& list) {
+    std::ifstream in(path);
+    if (!in) return std::nullopt;
+    return MergeUserWords(in, list);
+}
+
+}  // namespace plenk

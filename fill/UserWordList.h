@@ -1,0 +1,25 @@
+#pragma once
+// A user's own word list, as constructors keep them: one `WORD;SCORE` line per word
+// (a score from 0, the least wanted, to 100), or a plain word, scored 50. Its words are
+// added to the list, or give a word the list has already the user's score.
+#include <istream>
+#include <optional>
+#include <string>
+
+#include "fill/WordList.h"
+
+namespace plenk {
+
+struct UserListReport {
+    int Added = 0;             // words the list did not have
+    int Rescored = 0;          // words the list had, now with the user's score
+    int Skipped = 0;           // lines that hold no word; blank lines are not counted
+    int FirstSkippedLine = 0;  // from 1; 0 when no line was skipped
+};
+
+// A word repeated in the user's list takes the score of its last line.
+UserListReport MergeUserWords(std::istream& in, WordList& list);
+// Nothing when the file cannot be read; the list is then as it was.
+std::optional<UserListReport> MergeUserListFile(const std::string& path, WordList& list);
+
+}  // namespace plenk

@@ -1,0 +1,146 @@
+// plenkfill as a script runs it: the built program, beside the built word list.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sys/wait.h>
+
+#include "fill/FillText.h"
+#include "fill/WordListFile.h"
+#include "model/PuzzleFile.h"
+
+namespace plenk {
+namespace {
+
+using test::GridFromText;
+using test::NotInList;
+using test::Repeated;
+using test::RowsOf;
+
+struct Outcome {
+    int Exit = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class PlenkFillTest : public ::testing::Test {
+protected:
+    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+    Outcome Plenkfill(const std::string& arguments) const {
+        const std::string command = std::string(PLENK_FILL) + " " + arguments + " >" + Path("out.txt") + " 2>" +
+                                    Path("err.txt");
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(Path("out.txt")), ReadText(Path("err.txt"))};
+    }
+
+    std::string WritePuzzle(const std::string& name, const PuzzleRecord& p) const {
+        EXPECT_TRUE(CreatePuzzleFile(Path(name), p));
+        return Path(name);
+    }
+
+    PuzzleRecord ReadPuzzle(const std::string& name) const {
+        PuzzleRecord p;
+        EXPECT_TRUE(ReadPuzzleFile(Path(name), p)) << name;
+        return p;
+    }
+
+    // The meadow sample with its letters taken out.
+    static PuzzleRecord EmptyMeadow() {
+        PuzzleRecord p;
+        EXPECT_TRUE(ReadPuzzleFile(std::string(PLENK_SAMPLES_DIR) + "/meadow.plz", p));
+        for (int x = 1; x <= p.Size; ++x)
+            for (int y = 1; y <= p.Size; ++y)
+                if (!p.IsBlack(x, y)) p.Sol(x, y) = 0;
+        return p;
+    }
+
+    void SetUp() override {
+        dir_ = ::testing::TempDir() + "plenkfill-test";
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+
+    std::string dir_;
+};
+
+TEST_F(PlenkFillTest, FillsAPuzzleFileAndSaysSoInOneLine) {
+    const PuzzleRecord empty = EmptyMeadow();
+    const std::string in = WritePuzzle("in.plz", empty);
+    const Outcome run = Plenkfill(in + " " + Path("out.plz"));
+    EXPECT_EQ(run.Exit, 0) << run.Out << run.Err;
+    EXPECT_TRUE(std::regex_match(run.Out, std::regex(R"(filled in \d+\.\d\d s, score \d+, 78 words\n)"))) << run.Out;
+    EXPECT_EQ(run.Err, "");
+    const PuzzleRecord out = ReadPuzzle("out.plz");
+    WordList list;
+    ASSERT_TRUE(ReadWordListFile(PLENK_WORD_LIST, list));
+    const WordIndex words(std::move(list));
+    EXPECT_TRUE(IsGridComplete(out));
+    EXPECT_EQ(NotInList(out, words), std::vector<std::string>{});
+    EXPECT_EQ(Repeated(out), std::vector<std::string>{});
+    EXPECT_EQ(Serialize(ReadPuzzle("in.plz")), Serialize(empty)) << "the input stays as it was";
+    EXPECT_FALSE(std::filesystem::exists(Path("out.plz.part")));
+}
+
+TEST_F(PlenkFillTest, ReplacesAnExistingOutputWhole) {
+    const std::string in = WritePuzzle("in.plz", EmptyMeadow());
+    std::ofstream(Path("out.plz")) << "an old file, longer than nothing";
+    ASSERT_EQ(Plenkfill(in + " " + Path("out.plz")).Exit, 0);
+    EXPECT_EQ(std::filesystem::file_size(Path("out.plz")), static_cast<std::uintmax_t>(RecordSize));
+    EXPECT_TRUE(IsGridComplete(ReadPuzzle("out.plz")));
+}
+
+TEST_F(PlenkFillTest, SaysWhyAndExitsOneWhenThereIsNoFill) {
+    const std::string in = WritePuzzle("in.plz", GridFromText({"XQ...", "#####", "#####", "#####", "#####"}));
+    const Outcome run = Plenkfill(in + " " + Path("out.plz"));
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Out, "No word of the list fits 1 across (XQ...).\n");
+    EXPECT_FALSE(std::filesystem::exists(Path("out.plz")));
+}
+
+TEST_F(PlenkFillTest, TakesTheUsersWordsAndReportsTheLinesItSkipped) {
+    const std::string in = WritePuzzle("in.plz", GridFromText({"XQ...", "#####", "#####", "#####", "#####"}));
+    std::ofstream(Path("mine.txt")) << "xqzzy;70\nnot a word\nzebra\n";
+    const Outcome run = Plenkfill("--words " + Path("mine.txt") + " --seed 3 --seconds 2 " + in + " " + Path("out.plz"));
+    EXPECT_EQ(run.Exit, 0) << run.Out << run.Err;
+    EXPECT_TRUE(std::regex_match(run.Out, std::regex(R"(filled in \d+\.\d\d s, score 70, 1 words\n)"))) << run.Out;
+    EXPECT_NE(run.Err.find("1 lines are not words and were skipped, the first at line 2"), std::string::npos)
+        << run.Err;
+    EXPECT_EQ(RowsOf(ReadPuzzle("out.plz"))[0], "XQZZY");
+}
+
+TEST_F(PlenkFillTest, ExitsTwoOnABadOptionOrFile) {
+    const std::string in = WritePuzzle("in.plz", EmptyMeadow());
+    std::ofstream(Path("junk.plz")) << "";
+    const std::string out = " " + Path("out.plz");
+    const std::string cases[] = {
+        "--bogus " + in + out,
+        "--seconds 0 " + in + out,
+        "--seconds soon " + in + out,
+        "--seconds inf " + in + out,
+        "--seed -1 " + in + out,
+        "--seconds",
+        in,
+        in + out + " " + Path("third.plz"),
+        Path("missing.plz") + out,
+        Path("junk.plz") + out,
+        "--words " + Path("missing.txt") + " " + in + out,
+        in + " " + Path("no-such-folder/out.plz"),
+    };
+    for (const std::string& arguments : cases) {
+        const Outcome run = Plenkfill(arguments);
+        EXPECT_EQ(run.Exit, 2) << arguments << "\n" << run.Out << run.Err;
+        EXPECT_NE(run.Err, "") << arguments;
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("out.plz")));
+}
+
+}  // namespace
+}  // namespace plenk

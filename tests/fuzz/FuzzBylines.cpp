@@ -1,0 +1,26 @@
+// The bylines lookup: the byline it finds for a puzzle, written as the one line of a new
+// bylines file, is found again the same.
+#include "FuzzFiles.h"
+#include "app/PuzzleFiles.h"
+
+using namespace plenk;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text = fuzz::Text(data, size);
+    // The first line names the puzzle, the rest is the bylines file.
+    const auto newline = text.find('\n');
+    if (newline == std::string_view::npos) return 0;
+    std::string name(text.substr(0, std::min<std::size_t>(newline, 40)));
+    if (name.empty() || name.find_first_of("/\\.\r") != std::string::npos || name.find('\0') != std::string::npos) return 0;
+    fuzz::WriteInput(BylinesFileName, text.substr(newline + 1));
+    const std::string puzzle = (fuzz::Folder() / (name + ".plz")).string();
+    const auto byline = LookUpByline(puzzle);
+    if (!byline) return 0;
+    fuzz::Expect(byline->starts_with("by ") && byline->size() <= 3 + 22, "a byline of the wrong shape");
+
+    const std::string author = byline->substr(3);
+    if (author.find_first_of("\r\n") != std::string::npos) return 0;
+    fuzz::WriteInput(BylinesFileName, name + " " + author + "\r\n");
+    fuzz::Expect(LookUpByline(puzzle) == byline, "the byline written back is found differently");
+    return 0;
+}

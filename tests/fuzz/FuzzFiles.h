@@ -1,0 +1,43 @@
+#pragma once
+// What the fuzz targets share: a private folder for the files some readers need, and a
+// check that stops the run with a message when a round trip fails.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
+
+namespace plenk::fuzz {
+
+inline void Expect(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "round trip failed: %s\n", what);
+    std::abort();
+}
+
+// A folder of this process's own, made once and reused by every input.
+inline const std::filesystem::path& Folder() {
+    static const std::filesystem::path folder = [] {
+        const char* tmp = std::getenv("TMPDIR");
+        auto path = std::filesystem::path(tmp ? tmp : "/tmp") / ("plenk-fuzz." + std::to_string(getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+inline std::string WriteInput(const std::string& name, std::string_view bytes) {
+    const std::string path = (Folder() / name).string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+}  // namespace plenk::fuzz

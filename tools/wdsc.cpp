@@ -1,0 +1,91 @@
+// wdsc: compiles the program's word list, plenkapp.wds, from Debian's SCOWL lists.
+//
+//   wdsc SCOWL_FOLDER OUTPUT.wds
+//
+// SCOWL sorts English words into lists by spelling, kind and size class, named like
+// `american-words.35`; the size class runs from 10 (the commonest words) to 95 (words
+// almost nobody uses). wdsc reads the English and American words, capitalised words and
+// proper names of size 70 and below: SCOWL's own "large" size, words found in most
+// dictionaries. Size 80 adds the oddities of word games, which make poor crossword fill,
+// and 60 and below leave too few short words for a dense grid to fill.
+//
+// A word keeps A-Z only, after its apostrophes are dropped (a crossword ignores them:
+// "o'clock" is entered OCLOCK), in upper case, 3 to 23 letters. It scores 100 less its
+// smallest size class: 90 for the commonest words down to 30 for the rarest taken. That
+// puts the list on the 0-100 scale of constructors' own lists, where 50 is a plain
+// acceptable word, and the scores follow SCOWL's classes, which step down with frequency.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unordered_map>
+
+#include "fill/WordList.h"
+#include "fill/WordListFile.h"
+
+namespace {
+
+using namespace plenk;
+
+constexpr int LargestSizeClass = 70;
+constexpr int ShortestWord = 3;
+constexpr int ScoreCeiling = 100;  // a word scores this less its size class
+
+bool IsTakenList(const std::string& kind) {
+    for (const char* spelling : {"english", "american"})
+        for (const char* sort : {"words", "upper", "proper-names"})
+            if (kind == std::string(spelling) + "-" + sort) return true;
+    return false;
+}
+
+// The size class of a list to be read, or 0 for a list that is not.
+int SizeClassOf(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos || !IsTakenList(name.substr(0, dot))) return 0;
+    try {
+        const int size = std::stoi(name.substr(dot + 1));
+        return size <= LargestSizeClass ? size : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+using SmallestClass = std::unordered_map<std::string, int>;
+
+void ReadList(const std::filesystem::path& file, int sizeClass, SmallestClass& words) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto word = NormalWord(line);
+        if (!word || static_cast<int>(word->size()) < ShortestWord) continue;
+        const auto [at, added] = words.emplace(*word, sizeClass);
+        if (!added && sizeClass < at->second) at->second = sizeClass;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: wdsc SCOWL_FOLDER OUTPUT.wds\n");
+        return 2;
+    }
+    SmallestClass words;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(argv[1], error))
+        if (const int sizeClass = SizeClassOf(file.path())) ReadList(file.path(), sizeClass, words);
+    if (error || words.empty()) {
+        std::fprintf(stderr, "wdsc: no SCOWL lists in %s\n", argv[1]);
+        return 1;
+    }
+    WordList list;
+    for (const auto& [word, sizeClass] : words) list.Append(word, ScoreCeiling - sizeClass);
+    for (int length = MinWordLength; length <= MaxWordLength; ++length) list.SortByScore(length);
+    if (!WriteWordListFile(argv[2], list)) {
+        std::fprintf(stderr, "wdsc: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    std::printf("wdsc: %d words\n", list.TotalCount());
+    return 0;
+}
