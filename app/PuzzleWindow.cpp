@@ -138,10 +138,8 @@ void TPuzzleWindow::SaveWithoutQuestions() {
 // A modal window, such as the clue editor, holds the program's input: the main window is
 // not closed under it, and the modal window is brought forward instead.
 void TPuzzleWindow::closeEvent(QCloseEvent* event) {
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+    if (BringModalForward()) {
         event->ignore();
-        modal->raise();
-        modal->activateWindow();
         return;
     }
     if (!CanClose()) {
@@ -150,6 +148,22 @@ void TPuzzleWindow::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     WinHelp(this, HelpFilePath(), HelpCommand::Quit, 0);  // the help window goes with the program
+}
+
+// A click on the main window gets it the keyboard from the window manager even while a
+// modal window holds the program's input, and there the keys would go nowhere: the modal
+// window takes the keyboard back.
+void TPuzzleWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) BringModalForward();
+}
+
+bool TPuzzleWindow::BringModalForward() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == this) return false;
+    modal->raise();
+    modal->activateWindow();
+    return true;
 }
 
 }  // namespace plenk

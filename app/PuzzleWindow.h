@@ -98,8 +98,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Raises and activates the modal window that holds the program's input; false when
+    // there is none.
+    bool BringModalForward();
     void CloseSolveWindows();
     void CloseConstructWindows();
     void ShowNewPuzzle();

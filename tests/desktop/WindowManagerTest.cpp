@@ -34,6 +34,11 @@ constexpr QRgb DockGrey = 0xff404040;
 
 bool IsRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
 
+bool XdotoolInstalled() { return QProcess::execute("sh", {"-c", "command -v xdotool >/dev/null"}) == 0; }
+
+// Runs xdotool, as a user's mouse and keyboard, and waits until it is done.
+void Xdotool(const QStringList& arguments) { QProcess::execute("xdotool", arguments); }
+
 PuzzleRecord Cat() { return GridFromText({"CAT", "A#O", "BEE"}); }
 
 using WindowManagerTest = DesktopFixture;
@@ -86,7 +91,7 @@ TEST_F(WindowManagerTest, SaveShowsItsConfirmationOnScreenForItsSecond) {
 
 // The confirmation only tells; a key typed while it is up goes where the user was typing.
 TEST_F(WindowManagerTest, AKeyTypedWhileTheSaveConfirmationIsUpReachesTheGrid) {
-    if (QProcess::execute("sh", {"-c", "command -v xdotool >/dev/null"}) != 0) GTEST_SKIP() << "no xdotool";
+    if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
     ShowMainWindow();
     Open(Cat(), CM_CONSTRUCT_OPEN);
     const int half = Layout.CellSize / 2;
@@ -139,8 +144,9 @@ TEST_F(WindowManagerTest, AWindowManagerCloseWhileTheClueEditorIsOpenBringsTheEd
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
     QTest::keyClicks(editor->Edit(), "Half a clue");
 
-    display.Focus(static_cast<std::uint32_t>(window->winId()));  // the user clicks the main window
-    ASSERT_TRUE(WaitUntil([&] { return window->isActiveWindow(); }));
+    // The user clicks the main window (which gives the editor the keyboard back at once),
+    // then the close button on its title bar.
+    display.Focus(static_cast<std::uint32_t>(window->winId()));
     display.RequestClose(static_cast<std::uint32_t>(window->winId()));
     EXPECT_TRUE(WaitUntil([&] { return editor->isActiveWindow() || !window->isVisible(); }));
     Settle();
@@ -148,6 +154,40 @@ TEST_F(WindowManagerTest, AWindowManagerCloseWhileTheClueEditorIsOpenBringsTheEd
     ASSERT_EQ(window->findChild<TAutoclueWindow*>(), editor);
     EXPECT_TRUE(editor->isActiveWindow()) << "brought forward";
     EXPECT_EQ(editor->Edit()->text().toStdString(), "Half a clue");
+}
+
+// Clicks on the main window while the clue editor is open: the window manager gives the
+// main window the keyboard, where no key goes anywhere, so the editor takes it back.
+TEST_F(WindowManagerTest, ClicksOnTheMainWindowWhileTheClueEditorIsOpenLeaveTheKeysWithTheEditor) {
+    if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
+    ShowMainWindow();
+    Open(Cat(), CM_CONSTRUCT_OPEN);
+    QTest::mouseClick(window->ConstructPanel->Button(ClueEditorButton), Qt::LeftButton);
+    auto* editor = window->findChild<TAutoclueWindow*>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    QTest::keyClicks(editor->Edit(), "Half");
+
+    const int half = Layout.CellSize / 2;
+    const QPoint onTheGrid = OnScreen(QRect(SquareLeft(3) + half, SquareTop(3) + half, 1, 1)).topLeft();
+    QMenuBar* bar = window->menuBar();
+    const QPoint onTheMenu = bar->mapToGlobal(bar->actionGeometry(bar->actions().at(0)).center());
+    const struct {
+        QPoint at;
+        QString typed;
+    } clicks[] = {{onTheGrid, " a"}, {onTheMenu, " clue"}};
+    QString expected = "Half";
+    for (const auto& click : clicks) {
+        ASSERT_FALSE(editor->frameGeometry().contains(click.at));
+        Xdotool({"mousemove", QString::number(click.at.x()), QString::number(click.at.y()), "click", "1"});
+        Settle();  // the window manager's focus, and what the program does with it
+        Xdotool({"type", click.typed});
+        expected += click.typed;
+        EXPECT_TRUE(WaitUntil([&] { return editor->Edit()->text() == expected; }))
+            << "after a click at " << click.at.x() << ", " << click.at.y() << ": "
+            << editor->Edit()->text().toStdString();
+    }
+    EXPECT_TRUE(editor->isActiveWindow());
 }
 
 TEST_F(WindowManagerTest, TheSpecialMenuStaysGrayAfterPrintingInSolveMode) {
