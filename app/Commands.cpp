@@ -1,6 +1,5 @@
 // The menu commands and the two modes.
 #include <QApplication>
-#include <QWindow>
 
 #include "app/PrefDialog.h"
 #include "app/PuzzleWindow.h"
@@ -21,6 +20,7 @@
 #include "platform/Printer.h"
 #include "platform/Profile.h"
 #include "platform/TextEncoding.h"
+#include "platform/ShowNow.h"
 #include "print/PrintCommand.h"
 #include "res/CommandIds.h"
 #include "res/Dialogs.h"
@@ -103,7 +103,7 @@ void TPuzzleWindow::ResetCursor() {
 }
 
 void TPuzzleWindow::OpenForSolving() {
-    SettleChanges();
+    if (!SettleChanges()) return;
     if (!ChoosePuzzle(Paths, PuzzleCommand::Solve) || !CheckPuzzleName(Paths.DialogPath) || !LoadPuzzle(Paths))
         return;
     if (State.ConstructMode) {
@@ -135,10 +135,11 @@ void TPuzzleWindow::OpenForSolving() {
 }
 
 void TPuzzleWindow::OpenForConstruction(PuzzleCommand kind) {
-    SettleChanges();
+    if (!SettleChanges()) return;
     if (!ChoosePuzzle(Paths, kind) || !CheckPuzzleName(Paths.DialogPath)) return;
     const bool opened = kind == PuzzleCommand::ConstructNew ? CreatePuzzle(Paths, NewSize) : LoadPuzzle(Paths);
     if (!opened) return;
+    if (kind == PuzzleCommand::ConstructOpen) OfferRecoveryCopy();
     if (State.SolveMode) {
         if (PuzzleOpen) CloseSolveWindows();
         State.SolveMode = false;
@@ -158,17 +159,16 @@ void TPuzzleWindow::OpenForConstruction(PuzzleCommand kind) {
     ResetCursor();
 }
 
+// The confirmation only for a write that succeeded; a failure has been reported instead.
 void TPuzzleWindow::Save() {
+    SaveConfirmationShown = false;
+    if (!WritePuzzle()) return;
+    State.Changed = false;
     TemplateDialog confirmation(this, SaveDlg());
     confirmation.setModal(false);
-    confirmation.show();
-    // Painted now: no message is handled during the wait that follows.
-    for (int i = 0; i < 10 && !(confirmation.windowHandle() && confirmation.windowHandle()->isExposed()); ++i)
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    confirmation.repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    SaveConfirmationShown = confirmation.isVisible();
-    if (WritePuzzle()) State.Changed = false;
+    // It only tells: keys typed while it is up go on to the grid, not to it, gone with it.
+    confirmation.setAttribute(Qt::WA_ShowWithoutActivating);
+    SaveConfirmationShown = ShowNow(confirmation);  // on screen before the wait handles nothing
     Delay(1000);
     confirmation.close();
 }

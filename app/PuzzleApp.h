@@ -1,11 +1,12 @@
 #pragma once
 // The application object: chooses the window title and creates the main window.
-#include <QLockFile>
 #include <memory>
 #include <string>
 
 namespace plenk {
 
+class InstanceLock;
+class TerminationSignals;
 class TPuzzleWindow;
 
 class TPuzzleApp {
@@ -13,21 +14,26 @@ public:
     static constexpr const char* FirstTitle = "Plenwick Demo";
     static constexpr const char* LaterTitle = "[ plenkdemo ]";
 
-    // `lockPath`: the file whose lock marks a running first instance.
+    // `lockPath`: the file every running instance holds a lock on.
     explicit TPuzzleApp(std::string lockPath = DefaultLockPath());
     ~TPuzzleApp();
 
     const std::string& WindowTitle() const { return title_; }
-    // Creates the main window and shows it maximised, whatever it was started with.
+    // Creates the main window and shows it maximised, whatever it was started with. From
+    // then on the end of the desktop session and the termination signals are answered.
     TPuzzleWindow& InitMainWindow();
     TPuzzleWindow* Window() const { return window_.get(); }
 
     static std::string DefaultLockPath();
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<InstanceLock> lock_;
     std::string title_;
     std::unique_ptr<TPuzzleWindow> window_;
+    std::unique_ptr<TerminationSignals> signals_;
+
+    void AnswerTheEndOfTheSession();
+    void AnswerTerminationSignals();
 };
 
 }  // namespace plenk

@@ -1,5 +1,6 @@
 #include "app/PuzzleFiles.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cctype>
 #include <sstream>
@@ -86,18 +87,23 @@ bool ReloadPuzzle() {
     return false;
 }
 
-void SettleChanges() {
-    if (!State.Changed) return;
-    bool settled = true;
+bool GoOnWithoutSaving() {
+    MessageBeep(0);
+    return MessageBox(MessageOwner(), "Go on without saving?", "Puzzle not saved", MB_YESNO | MB_ICONQUESTION) ==
+           IDYES;
+}
+
+bool SettleChanges() {
+    if (!State.Changed) return true;
+    bool write = true;
     if (State.ConstructMode) {
         MessageBeep(0);
-        if (MessageBox(MessageOwner(), "Save current changes?", "Puzzle has changed",
-                       MB_YESNO | MB_ICONQUESTION) == IDYES)
-            settled = WritePuzzle();
-    } else {
-        settled = WritePuzzle();
+        write = MessageBox(MessageOwner(), "Save current changes?", "Puzzle has changed", MB_YESNO | MB_ICONQUESTION) ==
+                IDYES;
     }
-    if (settled) State.Changed = false;
+    if (write && !WritePuzzle() && !GoOnWithoutSaving()) return false;
+    State.Changed = false;
+    return true;
 }
 
 void RetirePuzzle(PuzzlePaths& paths) {
@@ -107,6 +113,27 @@ void RetirePuzzle(PuzzlePaths& paths) {
     // the record goes into the file under its old name, and nothing is lost.
     if (RenameFile(State.PuzzleFile, paths.DialogPath)) State.PuzzleFile = paths.DialogPath;
     if (WritePuzzle()) State.Changed = false;
+}
+
+std::string RecoveryPath(const std::string& puzzleFile) { return puzzleFile + "~"; }
+
+bool WriteRecoveryCopy() { return CreatePuzzleFile(RecoveryPath(State.PuzzleFile), Puzzle); }
+
+void OfferRecoveryCopy() {
+    const QFileInfo copy(QString::fromStdString(RecoveryPath(State.PuzzleFile)));
+    const QFileInfo puzzle(QString::fromStdString(State.PuzzleFile));
+    if (!copy.isFile() || copy.lastModified() <= puzzle.lastModified()) return;
+    MessageBeep(0);
+    if (MessageBox(MessageOwner(), "This puzzle has a newer recovery copy. Open the copy instead?", "Recovery copy",
+                   MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    PuzzleRecord recovered;
+    if (!ReadPuzzleFile(copy.filePath().toStdString(), recovered)) {
+        ReportError("Cannot read the recovery copy.");
+        return;
+    }
+    Puzzle = recovered;
+    State.Changed = true;  // not yet in the puzzle file
 }
 
 std::optional<std::string> LookUpByline(const std::string& puzzlePath) {

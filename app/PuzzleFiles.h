@@ -24,8 +24,20 @@ bool CreatePuzzle(PuzzlePaths& paths, int size);
 // Writes the record into PuzzleFile; a failure is reported and returned.
 bool WritePuzzle();
 bool ReloadPuzzle();
-void SettleChanges();
+// After a write failed: asks whether to go on without saving; true for Yes.
+bool GoOnWithoutSaving();
+// Settles unsaved changes before another puzzle is chosen; false when a write failed and
+// the user stays with this puzzle.
+bool SettleChanges();
 void RetirePuzzle(PuzzlePaths& paths);
+
+// Where nobody can be asked (the program is being ended from outside), a puzzle under
+// construction is never written over: its record goes into a recovery copy beside it.
+std::string RecoveryPath(const std::string& puzzleFile);
+bool WriteRecoveryCopy();
+// When the puzzle just opened for construction has a recovery copy newer than itself,
+// offers to open the copy instead; the puzzle file keeps its place until it is saved.
+void OfferRecoveryCopy();
 // "by " and at most 22 characters of the author, when the bylines file beside the puzzle
 // has a line for it.
 std::optional<std::string> LookUpByline(const std::string& puzzlePath);

@@ -1,5 +1,6 @@
 #include "app/PuzzleWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -9,7 +10,10 @@
 #include "app/Services.h"
 #include "app/SettingsLocation.h"
 #include "grid/Layout.h"
+#include "model/PuzzleFile.h"
 #include "model/RunState.h"
+#include "platform/BlockedClose.h"
+#include "platform/HelpWindow.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
 #include "res/Icon.h"
@@ -82,6 +86,7 @@ TPuzzleWindow::TPuzzleWindow(const std::string& title)
     SettingsPath = FindSettingsPath(QCoreApplication::applicationDirPath().toStdString(), UserConfigHome());
     State.Changed = false;
     SetupWindow();
+    blockedClose_ = std::make_unique<BlockedClose>(*this);
 }
 
 TPuzzleWindow::~TPuzzleWindow() {
@@ -109,10 +114,7 @@ void TPuzzleWindow::FocusGrid() {
 
 bool TPuzzleWindow::CanClose() {
     if (!State.Changed) return true;
-    if (State.SolveMode) {
-        WritePuzzle();
-        return true;
-    }
+    if (State.SolveMode) return WritePuzzle() || GoOnWithoutSaving();
     MessageBeep(0);
     switch (MessageBox(this, "Save current changes?", "Puzzle has changed", MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES: return WritePuzzle();
@@ -121,9 +123,48 @@ bool TPuzzleWindow::CanClose() {
     }
 }
 
+bool TPuzzleWindow::EndSession(const std::function<bool()>& mayAsk) {
+    if (!State.Changed) return true;
+    if (mayAsk()) return CanClose();
+    SaveWithoutQuestions();
+    return true;
+}
+
+void TPuzzleWindow::SaveWithoutQuestions() {
+    if (!State.Changed) return;
+    if (State.SolveMode) WritePuzzleFile(State.PuzzleFile, Puzzle);
+    else WriteRecoveryCopy();
+}
+
+// A modal window, such as the clue editor, holds the program's input: the main window is
+// not closed under it, and the modal window is brought forward instead.
 void TPuzzleWindow::closeEvent(QCloseEvent* event) {
-    if (CanClose()) event->accept();
-    else event->ignore();
+    if (BringModalForward()) {
+        event->ignore();
+        return;
+    }
+    if (!CanClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    WinHelp(this, HelpFilePath(), HelpCommand::Quit, 0);  // the help window goes with the program
+}
+
+// A click on the main window gets it the keyboard from the window manager even while a
+// modal window holds the program's input, and there the keys would go nowhere: the modal
+// window takes the keyboard back.
+void TPuzzleWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) BringModalForward();
+}
+
+bool TPuzzleWindow::BringModalForward() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == this) return false;
+    modal->raise();
+    modal->activateWindow();
+    return true;
 }
 
 }  // namespace plenk

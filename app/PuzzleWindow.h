@@ -2,6 +2,7 @@
 // The main window: the menu, the grid in its client area, and the column of tool windows
 // that changes with the mode.
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 
 namespace plenk {
 
+class BlockedClose;
 class Menu;
 class Printer;
 class TBylineWindow;
@@ -64,6 +66,12 @@ public:
 
     void SetupWindow();
     bool CanClose();
+    // The end of the desktop session: true lets it end. `mayAsk` is called only when
+    // there is something to settle, and says whether a question may be asked now.
+    bool EndSession(const std::function<bool()>& mayAsk);
+    // Where no question can be asked: the record of a puzzle being solved goes into its
+    // file, that of a puzzle under construction into its recovery copy.
+    void SaveWithoutQuestions();
     void Command(int id);
     void ShowCaption(const std::string& path);
     // Gives the keyboard focus back to the grid.
@@ -87,12 +95,16 @@ public:
     // plenkapp.hlp beside the program, found whatever its case.
     std::string HelpFilePath() const;
     const ProgramLaunch& DictionaryProgram() const { return dictionary_; }
-    bool SaveConfirmationShown = false;  // the last Save showed its confirmation
+    bool SaveConfirmationShown = false;  // the last Save had its confirmation on screen
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Raises and activates the modal window that holds the program's input; false when
+    // there is none.
+    bool BringModalForward();
     void CloseSolveWindows();
     void CloseConstructWindows();
     void ShowNewPuzzle();
@@ -103,6 +115,7 @@ private:
     Menu* menu_;
     ProgramLaunch dictionary_;
     std::unique_ptr<Printer> printer_;
+    std::unique_ptr<BlockedClose> blockedClose_;
 };
 
 // The one main window, for the parts that draw into it or own their windows by it.

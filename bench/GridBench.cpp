@@ -145,7 +145,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     plenk::InstallResources();
     // A 1024 x 768 screen: squares of 29 pixels.
-    plenk::PinSystemMetrics(plenk::PinnedMetrics{1024, 768, 706, 20, 20, 17});
+    plenk::PinSystemMetrics(plenk::PinnedMetrics{1024, 768, 706, 20, 20, 17, 1024});
     plenk::TPuzzleWindow window("Plenwick Demo");
     window.resize(1024, 706);
     window.show();

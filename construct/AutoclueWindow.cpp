@@ -32,7 +32,7 @@ std::string EntryLabel(const EntryWalk& w) {
 }  // namespace
 
 TAutoclueWindow::TAutoclueWindow(QWidget* parent, const std::string& title, int startPosition)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       startPosition_(startPosition),
       windowWidth_(EditorWidth),
       windowHeight_(GetSystemMetrics(SM_CYCAPTION) + Layout.CellSize + 6 * Layout.CharHeight + 4),
@@ -55,21 +55,17 @@ TAutoclueWindow::TAutoclueWindow(QWidget* parent, const std::string& title, int 
     AddButton(DoneButton, "Done", 305, 70);
     Button(NextButton)->setDefault(true);
 
-    if (parent) {
-        parent->setEnabled(false);
-        // Qt carries the disabling down to owned windows as well; this one stays usable.
-        setEnabled(true);
-    }
+    // The main window takes no input while the editor is open, yet its panels and menu
+    // keep their look, which disabling it would gray. The window manager keeps the
+    // editor above it.
+    setWindowModality(Qt::WindowModal);
     walk_ = EntryWalk{};
 }
 
 TAutoclueWindow::~TAutoclueWindow() {
     // Also reached when the main window goes first and takes its owned windows with it:
     // then there is nobody to give the focus back to.
-    if (TPuzzleWindow* main = MainWindow(); main && main == parentWidget()) {
-        main->setEnabled(true);
-        main->FocusGrid();
-    }
+    if (TPuzzleWindow* main = MainWindow(); main && main == parentWidget()) main->FocusGrid();
 }
 
 void TAutoclueWindow::AddButton(int id, const char* caption, int x, int width) {

@@ -32,7 +32,7 @@ class TAutoclueWindow : public QWidget {
 public:
     // `startPosition`: the grid cursor's square as column x 100 + row, or 0 for none.
     TAutoclueWindow(QWidget* parent, const std::string& title, int startPosition);
-    // Gives the main window its input and the focus back.
+    // Gives the main window the focus back (its input comes back as the editor goes).
     ~TAutoclueWindow() override;
 
     // Shows the window, set up on its first entry.

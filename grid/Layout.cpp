@@ -8,7 +8,9 @@ namespace plenk {
 void ComputeWindowMetrics(LayoutMetrics& m) {
     m.CellSize = static_cast<std::int16_t>((GetSystemMetrics(SM_CYFULLSCREEN) - GetSystemMetrics(SM_CYMENU)) / GridMax);
     m.GridExtent = static_cast<std::int16_t>(m.CellSize * GridMax + 5);
-    m.PanelLeft = static_cast<std::int16_t>(GetSystemMetrics(SM_CXSCREEN) - 190);
+    // From the width the maximised window gets, not the screen's: a dock or side panel
+    // would otherwise hide the right of the column.
+    m.PanelLeft = static_cast<std::int16_t>(GetSystemMetrics(SM_CXFULLSCREEN) - 190);
     m.PanelGap = static_cast<std::int16_t>((m.CellSize + 1) / 2 - 3);
 }
 

@@ -1,11 +1,18 @@
 #pragma once
 // A window whose picture lives in a backing image. The program draws single squares and
-// runs straight into it (GetDC) and only that is shown; an invalidation, or any paint the
-// program did not ask for itself, redraws the whole picture through Paint first. So a
-// full repaint removes whatever direct drawing left that the state does not hold.
+// runs straight into it (GetDC) and only that is shown. An invalidation, a new size, or
+// the window system's report that another program's window has uncovered it (an
+// exposure) redraws the whole picture through Paint first, which removes whatever direct
+// drawing left that the state does not hold. The program's own dialogs and menus keep
+// the picture under them, so the exposure their leaving brings shows it as it is, with
+// whatever was drawn straight into it meanwhile; so do the paints Qt makes for its own
+// reasons (the window becoming active again).
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
+#include <QRegion>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 
 #include "platform/Dc.h"
@@ -51,16 +58,25 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class WindowDc;
     void EnsureBacking();
     void ShowDirectDrawing();
+    void WatchExposures();
+    void NoteWindowLeaving(QObject* object);
+    void WatchedWindowEvent(QEvent& event);
+    QRegion ExposedOnScreen(const QExposeEvent& event) const;
 
     QImage backing_;
     DcRecorder* recorder_ = nullptr;
-    bool blitOnly_ = false;
     bool fresh_ = false;  // the backing image holds a full picture
+    QPointer<QWindow> watched_;  // the top-level window whose exposures reach us
+    // Where the program's own windows have been since the last input: the screen there
+    // holds what the picture held, and Qt's store puts that back on exposure.
+    QRegion savedUnder_;
 };
 
 }  // namespace plenk

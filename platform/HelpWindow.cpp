@@ -1,5 +1,6 @@
 #include "platform/HelpWindow.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -36,6 +37,12 @@ public:
         browser_->scrollToAnchor(topic_);
     }
     QString Topic() const { return file_ + "#" + topic_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) close();
+        else QWidget::keyPressEvent(event);
+    }
 
 private:
     QTextBrowser* browser_;

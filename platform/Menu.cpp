@@ -13,7 +13,7 @@ Menu::Menu(QMenuBar* bar, const std::vector<MenuItemSpec>& spec, Handler handler
         const int position = static_cast<int>(popups_.size());
         popups_.push_back(popup);
         AddItems(popup, top.children, position);
-        popup->menuAction()->setEnabled(!top.grayed);
+        popup->setEnabled(!top.grayed);
     }
 }
 
@@ -61,9 +61,11 @@ void Menu::EnableMenuItem(int id, bool enabled) {
     if (QAction* a = Action(id)) a->setEnabled(enabled);
 }
 
+// The pop-up itself is disabled, not only its title on the bar: a pop-up follows its own
+// widget's state into its title, and a widget that was disabled only by its window (as a
+// print job disables it) is enabled again with the window, gray or not.
 void Menu::EnablePopup(int position, bool enabled) {
-    if (position >= 0 && position < static_cast<int>(popups_.size()))
-        popups_[position]->menuAction()->setEnabled(enabled);
+    if (position >= 0 && position < static_cast<int>(popups_.size())) popups_[position]->setEnabled(enabled);
 }
 
 bool Menu::IsEnabled(int id) const {

@@ -35,6 +35,7 @@ PinnedMetrics FromScreen() {
     const QRect available = screen->availableGeometry();
     m.cxScreen = all.width();
     m.cyScreen = all.height();
+    m.cxFullScreen = available.width();
     m.cyCaption = CaptionHeight();
     m.cyMenu = MenuHeight();
     // The client height of a maximised window: the available height less its caption.
@@ -50,6 +51,7 @@ int GetSystemMetrics(SystemMetric which) {
     switch (which) {
     case SM_CXSCREEN: return m.cxScreen;
     case SM_CYSCREEN: return m.cyScreen;
+    case SM_CXFULLSCREEN: return m.cxFullScreen;
     case SM_CYFULLSCREEN: return m.cyFullScreen;
     case SM_CYMENU: return m.cyMenu;
     case SM_CYCAPTION: return m.cyCaption;

@@ -5,7 +5,7 @@
 
 namespace plenk {
 
-enum SystemMetric { SM_CXSCREEN, SM_CYSCREEN, SM_CYFULLSCREEN, SM_CYMENU, SM_CYCAPTION, SM_CYHSCROLL };
+enum SystemMetric { SM_CXSCREEN, SM_CYSCREEN, SM_CXFULLSCREEN, SM_CYFULLSCREEN, SM_CYMENU, SM_CYCAPTION, SM_CYHSCROLL };
 
 struct PinnedMetrics {
     int cxScreen = 640;
@@ -14,6 +14,7 @@ struct PinnedMetrics {
     int cyMenu = 18;
     int cyCaption = 20;
     int cyHScroll = 17;
+    int cxFullScreen = 640;  // client width of a maximised window: the screen less docks and panels
 };
 
 int GetSystemMetrics(SystemMetric which);

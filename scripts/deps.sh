@@ -6,11 +6,11 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev
+  qt6-base-dev qt6-svg-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   wamerican scowl
-  xvfb xauth poppler-utils desktop-file-utils
+  xvfb xauth openbox xdotool poppler-utils desktop-file-utils
   ghostscript
   "$@"
 )

@@ -168,6 +168,72 @@ TEST_F(CommandsTest, SaveShowsItsConfirmationWritesAndRemovesIt) {
     EXPECT_EQ(onDisk.Guess(1, 1), 'W');
 }
 
+TEST_F(CommandsTest, AFailedSaveIsReportedWithoutTheConfirmation) {
+    for (const bool construct : {false, true}) {
+        const std::string path = Path("gone/s.plz");
+        QDir().mkpath(Path("gone").c_str());
+        PuzzleRecord r;
+        r.Size = 11;
+        MakePuzzleFile("gone/s.plz", r);
+        script.ThenFile(path);
+        window->Command(construct ? CM_CONSTRUCT_OPEN : CM_SOLVE);
+        ASSERT_EQ(State.PuzzleFile, path);
+        State.Changed = true;
+        QDir(Path("gone").c_str()).removeRecursively();  // the folder vanished meanwhile
+        script.ThenId(IDOK);
+        window->Command(CM_SAVE);
+        EXPECT_FALSE(window->SaveConfirmationShown) << construct;
+        ASSERT_FALSE(script.asked.empty());
+        EXPECT_EQ(script.asked.back().caption, "Plenwick alert !") << construct;
+        EXPECT_TRUE(State.Changed) << construct;
+        EXPECT_EQ(script.unanswered, 0);
+    }
+}
+
+TEST_F(CommandsTest, AFailedWriteBeforeOpeningAnotherPuzzleAsksAndNoStays) {
+    QDir().mkpath(QString::fromStdString(Path("gone")));
+    Solve(Puzzle11("gone/s.plz"));
+    Puzzle.Guess(1, 1) = 'W';
+    State.Changed = true;
+    QDir(QString::fromStdString(Path("gone"))).removeRecursively();
+    script.ThenId(IDOK).ThenId(IDNO);
+    window->Command(CM_SOLVE);
+    EXPECT_EQ(script.asked.back().text, "Go on without saving?");
+    EXPECT_EQ(script.unanswered, 0) << "No: no file dialog";
+    EXPECT_TRUE(State.Changed);
+    EXPECT_EQ(Puzzle.Guess(1, 1), 'W');
+    EXPECT_EQ(State.PuzzleFile, Path("gone/s.plz"));
+
+    script.ThenId(IDOK).ThenId(IDYES).ThenFile(Puzzle11("other.plz"));
+    window->Command(CM_SOLVE);
+    EXPECT_EQ(State.PuzzleFile, Path("other.plz"));
+    EXPECT_FALSE(State.Changed) << "the new puzzle has no changes";
+    EXPECT_EQ(script.unanswered, 0);
+}
+
+TEST_F(CommandsTest, ConstructOpenOffersANewerRecoveryCopyAndSolveDoesNot) {
+    const std::string path = Puzzle11("c.plz", 'F');
+    PuzzleRecord copy;
+    copy.Size = 11;
+    copy.Sol(1, 1) = 'R';
+    MakePuzzleFile("c.plz~", copy);
+    QFile file(QString::fromStdString(path + "~"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QFileInfo(QString::fromStdString(path)).lastModified().addSecs(60),
+                                 QFileDevice::FileModificationTime));
+    Solve(path);
+    EXPECT_EQ(script.asked.size(), 1u) << "only the file dialog";
+    EXPECT_EQ(Puzzle.Sol(1, 1), 'F');
+
+    script.ThenFile(path).ThenId(IDYES);
+    window->Command(CM_CONSTRUCT_OPEN);
+    EXPECT_EQ(script.asked.back().caption, "Recovery copy");
+    EXPECT_EQ(Puzzle.Sol(1, 1), 'R');
+    EXPECT_TRUE(State.Changed);
+    EXPECT_TRUE(State.ConstructMode);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Plenwick Demo - " + path);
+}
+
 TEST_F(CommandsTest, RevertInSolveModeReloadsAndBlanksClueAndCursor) {
     Solve(Puzzle11("s.plz"));
     Puzzle.Guess(1, 1) = 'W';
@@ -185,6 +251,56 @@ TEST_F(CommandsTest, RevertInSolveModeReloadsAndBlanksClueAndCursor) {
     EXPECT_EQ(State.CursorX, 0);
     EXPECT_EQ(State.CurrentClue.Str(), " ");
     EXPECT_FALSE(State.Changed);
+}
+
+class HelpWindowTest : public CommandsTest {
+protected:
+    void SetUp() override {
+        CommandsTest::SetUp();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a help window closed before
+        std::ofstream(window->HelpFilePath()) << "<h1><a name=\"context-30\"></a>Contents</h1>";
+    }
+    void TearDown() override {
+        WinHelp(nullptr, "", HelpCommand::Quit, 0);
+        QFile::remove(QString::fromStdString(window->HelpFilePath()));
+        CommandsTest::TearDown();
+    }
+    QWidget* Help() const {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == "Plenwick Help") return w;
+        return nullptr;
+    }
+};
+
+TEST_F(HelpWindowTest, EscapeClosesIt) {
+    window->Command(CM_HELP_CONTENTS);
+    QWidget* help = Help();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(HelpWindowVisible());
+}
+
+TEST_F(HelpWindowTest, ExitClosesItWithTheProgram) {
+    window->show();
+    window->Command(CM_HELP_CONTENTS);
+    ASSERT_TRUE(HelpWindowVisible());
+    window->Command(CM_EXIT);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(HelpWindowVisible()) << "no window is left to keep the program running";
+
+    window->show();
+    window->Command(CM_HELP_CONTENTS);
+    PuzzleRecord r;
+    r.Size = 11;
+    State.PuzzleFile = MakePuzzleFile("c.plz", r);
+    State.SolveMode = false;
+    State.ConstructMode = true;
+    State.Changed = true;
+    script.ThenId(IDCANCEL);
+    window->Command(CM_EXIT);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(HelpWindowVisible()) << "Cancel keeps the program, and its help, open";
 }
 
 TEST_F(CommandsTest, DictionaryNeedsASettingAndNeverStartsASecondCopy) {

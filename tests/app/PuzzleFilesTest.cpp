@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <fstream>
 
@@ -177,10 +179,71 @@ TEST_F(PuzzleFilesTest, ARenameOntoAnExistingFileIsSilentAndWritingGoesOn) {
 TEST_F(PuzzleFilesTest, AFailedWriteIsReportedAndNeverClearsChanged) {
     State.PuzzleFile = Path("nowhere/x.plz");
     State.Changed = true;
-    SettleChanges();
+    script.ThenId(IDOK).ThenId(IDNO);
+    EXPECT_FALSE(SettleChanges()) << "No: stay with this puzzle";
     EXPECT_TRUE(State.Changed);
-    ASSERT_EQ(script.asked.size(), 1u);
+    ASSERT_EQ(script.asked.size(), 2u);
     EXPECT_EQ(script.asked[0].caption, "Plenwick alert !");
+    EXPECT_EQ(script.asked[1].text, "Go on without saving?");
+    EXPECT_EQ(script.asked[1].caption, "Puzzle not saved");
+    EXPECT_EQ(script.asked[1].flags, unsigned{MB_YESNO | MB_ICONQUESTION});
+    EXPECT_EQ(script.beeps, 2);
+}
+
+// Whichever way the write was chosen (solve mode, or Yes in construct mode), a failed one
+// asks; Yes goes on without the changes, No stays with them.
+TEST_F(PuzzleFilesTest, AfterAFailedWriteSettlingGoesOnOnlyWithTheUsersYes) {
+    const struct { bool construct; int goOn; bool settled; } cases[] = {
+        {false, IDYES, true}, {false, IDNO, false}, {true, IDYES, true}, {true, IDNO, false}};
+    for (const auto& c : cases) {
+        State.SolveMode = !c.construct;
+        State.ConstructMode = c.construct;
+        State.PuzzleFile = Path("nowhere/x.plz");
+        State.Changed = true;
+        if (c.construct) script.ThenId(IDYES);  // "Save current changes?"
+        script.ThenId(IDOK).ThenId(c.goOn);
+        EXPECT_EQ(SettleChanges(), c.settled) << c.construct << c.goOn;
+        EXPECT_EQ(State.Changed, !c.settled) << c.construct << c.goOn;
+        EXPECT_EQ(script.asked.back().text, "Go on without saving?");
+    }
+    EXPECT_EQ(script.unanswered, 0);
+}
+
+TEST_F(PuzzleFilesTest, TheRecoveryCopyIsOfferedOnlyWhenItIsNewer) {
+    State.PuzzleFile = MakePuzzleFile("r.plz", Record(11, 'F'));
+    const QString copy = QString::fromStdString(Path("r.plz~"));
+    Puzzle = Record(11, 'R');
+    ASSERT_TRUE(WriteRecoveryCopy());
+    EXPECT_EQ(RecoveryPath(State.PuzzleFile), Path("r.plz~"));
+    const QDateTime fileTime = QFileInfo(QString::fromStdString(State.PuzzleFile)).lastModified();
+    auto setCopyTime = [&](int secondsAfterTheFile) {
+        QFile f(copy);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(fileTime.addSecs(secondsAfterTheFile), QFileDevice::FileModificationTime));
+    };
+    const struct { int copyAge; int answer; bool asked; char loaded; } cases[] = {
+        {-60, IDYES, false, 'F'},  // older: the file is the newer work
+        {0, IDYES, false, 'F'},
+        {60, IDNO, true, 'F'},
+        {60, IDYES, true, 'R'},
+    };
+    for (const auto& c : cases) {
+        setCopyTime(c.copyAge);
+        ASSERT_TRUE(ReadPuzzleFile(State.PuzzleFile, Puzzle));
+        State.Changed = false;
+        script.asked.clear();
+        if (c.asked) script.ThenId(c.answer);
+        OfferRecoveryCopy();
+        ASSERT_EQ(script.asked.size(), c.asked ? 1u : 0u) << c.copyAge;
+        if (c.asked) {
+            EXPECT_EQ(script.asked[0].caption, "Recovery copy");
+            EXPECT_EQ(script.asked[0].text, "This puzzle has a newer recovery copy. Open the copy instead?");
+            EXPECT_EQ(script.asked[0].flags, unsigned{MB_YESNO | MB_ICONQUESTION});
+        }
+        EXPECT_EQ(Puzzle.Sol(1, 1), c.loaded) << c.copyAge << " " << c.answer;
+        EXPECT_EQ(State.Changed, c.loaded == 'R') << "the copy is not yet in the puzzle file";
+        EXPECT_EQ(State.PuzzleFile, Path("r.plz")) << "saving still goes to the puzzle file";
+    }
 }
 
 TEST_F(PuzzleFilesTest, BylinesAreFoundByNamePrefixWithoutRegardToCase) {

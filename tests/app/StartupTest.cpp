@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <csignal>
 
 #include "AppFixture.h"
 #include "app/PuzzleApp.h"
 #include "grid/Layout.h"
+#include "platform/Launch.h"
 #include "platform/Menu.h"
 #include "platform/SystemMetrics.h"
+#include "platform/ToolWindow.h"
+#include "res/CommandIds.h"
 
 namespace plenk {
 namespace {
@@ -19,6 +24,7 @@ TEST(Layout, MetricsOfTheExampleScreen) {
     m.cyFullScreen = 438;
     m.cyMenu = 18;
     m.cxScreen = 640;
+    m.cxFullScreen = 640;
     PinSystemMetrics(m);
     LayoutMetrics layout;
     ComputeWindowMetrics(layout);
@@ -31,6 +37,41 @@ TEST(Layout, MetricsOfTheExampleScreen) {
     EXPECT_EQ(layout.LetterDY, 2);   // (18 - 16) / 2 + 1
     EXPECT_EQ(layout.CharHeight, 16);
     PinSystemMetrics(PinnedMetrics{});
+}
+
+// A screen 1280 wide with a dock of 70 pixels at its right: the maximised window is 1210
+// wide, and the tool-window column must lie whole inside it.
+TEST(Layout, TheToolWindowColumnLiesInsideTheWidthTheWindowGets) {
+    PinnedMetrics m;
+    m.cxScreen = 1280;
+    m.cxFullScreen = 1210;
+    PinSystemMetrics(m);
+    LayoutMetrics layout;
+    ComputeWindowMetrics(layout);
+    EXPECT_EQ(layout.PanelLeft, 1020);
+
+    ResetRunState();
+    QTemporaryDir dir;
+    TPuzzleWindow window("Plenwick Demo");
+    window.setGeometry(0, 0, 1210, 480);
+    window.show();
+    PuzzleRecord r;
+    r.Size = 11;
+    const std::string path = dir.filePath("p.plz").toStdString();
+    ASSERT_TRUE(CreatePuzzleFile(path, r));
+    {
+        ModalScript script;
+        script.ThenFile(path);
+        window.Command(CM_SOLVE);
+    }
+    ASSERT_NE(window.SolvePanel, nullptr);
+    for (const ToolWindow* tool : window.Client().findChildren<ToolWindow*>()) {
+        const QRect onClient = tool->geometry();
+        EXPECT_LE(onClient.right(), window.Client().width() - 1) << tool->Title();
+    }
+    PinSystemMetrics(PinnedMetrics{});
+    Layout = LayoutMetrics{};
+    ComputeWindowMetrics(Layout);
 }
 
 TEST(PuzzleApp, TheFirstInstanceAndEveryLaterOneHaveTheirTitles) {
@@ -48,6 +89,25 @@ TEST(PuzzleApp, TheFirstInstanceAndEveryLaterOneHaveTheirTitles) {
         EXPECT_EQ(window.windowTitle().toStdString(), "[ plenkdemo ] - /p/a.plz");
         EXPECT_TRUE(window.isMaximized() || window.windowState() & Qt::WindowMaximized);
     }
+}
+
+TEST(PuzzleApp, TheFirstTitleGoesOnlyToAnInstanceThatRunsAlone) {
+    QTemporaryDir dir;
+    const std::string lock = dir.filePath("plenkapp.lock").toStdString();
+    auto first = std::make_unique<TPuzzleApp>(lock);
+    auto second = std::make_unique<TPuzzleApp>(lock);
+    first.reset();
+    auto third = std::make_unique<TPuzzleApp>(lock);
+    EXPECT_EQ(third->WindowTitle(), "[ plenkdemo ]") << "the second one still runs";
+    second.reset();
+    EXPECT_EQ(TPuzzleApp(lock).WindowTitle(), "[ plenkdemo ]") << "the third one still runs";
+    // A program started from an instance, such as the dictionary, may outlive it; it is
+    // no instance.
+    ProgramLaunch dictionary;
+    ASSERT_TRUE(dictionary.Start("sleep 5"));
+    third.reset();
+    EXPECT_EQ(TPuzzleApp(lock).WindowTitle(), "Plenwick Demo") << "none runs";
+    ::kill(static_cast<pid_t>(dictionary.Pid()), SIGTERM);
 }
 
 TEST_F(AppFixture, TheMenuBarStartsAsTheTableSays) {
@@ -131,6 +191,22 @@ TEST_F(CanCloseTest, ConstructModeAsksAndFollowsTheAnswer) {
     EXPECT_EQ(script.beeps, 3);
 }
 
+TEST_F(CanCloseTest, InSolveModeAFailedWriteAsksWhetherToGoOnWithoutSaving) {
+    const struct { int answer; bool closes; } cases[] = {{IDNO, false}, {IDYES, true}};
+    for (const auto& c : cases) {
+        OpenInMode(false);
+        State.PuzzleFile = Path("gone/p.plz");
+        script.asked.clear();
+        script.ThenId(IDOK).ThenId(c.answer);
+        EXPECT_EQ(window->close(), c.closes) << c.answer;
+        ASSERT_EQ(script.asked.size(), 2u);
+        EXPECT_EQ(script.asked[0].caption, "Plenwick alert !");
+        EXPECT_EQ(script.asked[1].text, "Go on without saving?");
+        EXPECT_TRUE(State.Changed) << "nothing was saved";
+        EXPECT_EQ(Puzzle.Guess(1, 1), 'Q') << "the letters are still there";
+    }
+}
+
 TEST_F(CanCloseTest, AFailedWriteIsReportedAndKeepsTheProgramOpen) {
     OpenInMode(true);
     State.PuzzleFile = Path("gone/p.plz");
@@ -139,6 +215,73 @@ TEST_F(CanCloseTest, AFailedWriteIsReportedAndKeepsTheProgramOpen) {
     ASSERT_EQ(script.asked.size(), 2u);
     EXPECT_EQ(script.asked[1].caption, "Plenwick alert !");
     EXPECT_TRUE(State.Changed);
+}
+
+}  // namespace
+}  // namespace plenk
+
+namespace plenk {
+namespace {
+
+// The end of the desktop session: with a question where the session manager allows one,
+// otherwise nothing is asked and a puzzle under construction is never written over.
+class EndSessionTest : public CanCloseTest {
+protected:
+    // Ends the session; `interaction` is what the session manager answers when asked.
+    bool EndSession(bool interaction) {
+        askedForInteraction = 0;
+        return window->EndSession([&] {
+            ++askedForInteraction;
+            return interaction;
+        });
+    }
+    PuzzleRecord OnDisk(const std::string& path) {
+        PuzzleRecord r;
+        EXPECT_TRUE(ReadPuzzleFile(path, r)) << path;
+        return r;
+    }
+    int askedForInteraction = 0;
+};
+
+TEST_F(EndSessionTest, WithNothingChangedNothingIsAskedOrWritten) {
+    EXPECT_TRUE(EndSession(true));
+    EXPECT_EQ(askedForInteraction, 0);
+    EXPECT_TRUE(script.asked.empty());
+}
+
+TEST_F(EndSessionTest, WithoutInteractionSolvingIsSavedAndConstructionGoesToARecoveryCopy) {
+    OpenInMode(false);
+    EXPECT_TRUE(EndSession(false));
+    EXPECT_EQ(OnDisk(State.PuzzleFile).Guess(1, 1), 'Q');
+
+    OpenInMode(true);
+    EXPECT_TRUE(EndSession(false));
+    EXPECT_EQ(OnDisk(State.PuzzleFile).Sol(1, 1), 0) << "the puzzle is not written over without a Yes";
+    EXPECT_EQ(OnDisk(State.PuzzleFile + "~").Sol(1, 1), 'Q');
+    EXPECT_TRUE(script.asked.empty());
+    EXPECT_EQ(script.beeps, 0);
+}
+
+TEST_F(EndSessionTest, WithInteractionConstructionAsksAndCancelStopsTheEnd) {
+    const struct { int answer; bool ends; char onDisk; } cases[] = {
+        {IDCANCEL, false, 0}, {IDNO, true, 0}, {IDYES, true, 'Q'}};
+    for (const auto& c : cases) {
+        OpenInMode(true);
+        script.ThenId(c.answer);
+        EXPECT_EQ(EndSession(true), c.ends) << c.answer;
+        EXPECT_EQ(askedForInteraction, 1);
+        EXPECT_EQ(script.asked.back().text, "Save current changes?");
+        EXPECT_EQ(OnDisk(State.PuzzleFile).Sol(1, 1), c.onDisk) << c.answer;
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(State.PuzzleFile + "~"))) << "asked: no copy";
+    }
+}
+
+TEST_F(EndSessionTest, WithInteractionAFailedSaveWhileSolvingMayStopTheEnd) {
+    OpenInMode(false);
+    State.PuzzleFile = Path("gone/p.plz");
+    script.ThenId(IDOK).ThenId(IDNO);
+    EXPECT_FALSE(EndSession(true));
+    EXPECT_EQ(script.asked.back().text, "Go on without saving?");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <map>
 
@@ -11,6 +12,7 @@
 #include "construct/EntryRules.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
+#include "platform/Menu.h"
 #include "platform/SystemMetrics.h"
 
 namespace plenk {
@@ -122,7 +124,6 @@ TEST_F(AutoclueWindowTest, WithoutACursorItOpensOnTheFirstEntryWithNothingSelect
     EXPECT_EQ(ClueShown(), "Clue 1");
     EXPECT_FALSE(editor->Edit()->hasSelectedText());
     EXPECT_EQ(Focus(), editor->Edit());
-    EXPECT_FALSE(window->isEnabled());
     EXPECT_TRUE(editor->isEnabled());
     EXPECT_EQ(script.beeps, 0);
 
@@ -241,6 +242,64 @@ TEST_F(AutoclueWindowTest, TheWalkEndsSilentlyForUncluedAndWithABeepAtEitherEnd)
     EXPECT_EQ(Slot(), 1);
     EXPECT_EQ(HeaderTexts(), (std::vector<std::string>{"ABCDE", "1 Across"}));
     EXPECT_EQ(script.beeps, 2);
+}
+
+// Input as the window system delivers it to the main window, not straight to a widget.
+class BlockedInputTest : public AutoclueWindowTest {
+protected:
+    QPoint InMainWindow(QWidget* widget, QPoint point) const { return widget->mapTo(window.get(), point); }
+    void ClickInMainWindow(QWidget* widget, QPoint point) {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, InMainWindow(widget, point));
+        Settle();
+    }
+    void ClickSquareInMainWindow(int x, int y) {
+        const int half = Layout.CellSize / 2;
+        ClickInMainWindow(&window->Client(), QPoint(SquareLeft(x) + half, SquareTop(y) + half));
+    }
+    void ClickPanelButton(int id) {
+        QWidget* button = Panel().Button(id);
+        ClickInMainWindow(button, button->rect().center());
+    }
+};
+
+TEST_F(BlockedInputTest, WhileTheEditorIsOpenTheMainWindowTakesNoInputYetKeepsItsLook) {
+    OpenForConstruction(Clued(Twins, {}));
+    OpenEditor();
+    EXPECT_TRUE(window->isEnabled()) << "a disabled window draws its menu and panels gray";
+    EXPECT_TRUE(window->menuBar()->isEnabled());
+    for (int id : {BlackSquareButton, LetterButton, AcrossButton, DownButton, ClueEditorButton, SymmetryButton})
+        EXPECT_TRUE(Panel().Button(id)->isEnabled()) << id;
+
+    ClickPanelButton(BlackSquareButton);
+    EXPECT_FALSE(Panel().BlackSquareMode);
+    ClickSquareInMainWindow(2, 1);
+    EXPECT_FALSE(State.HasCursor());
+    QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(window->SaveConfirmationShown);
+    EXPECT_NE(Editor(), nullptr);
+
+    CloseEditor();
+    EXPECT_TRUE(window->Menus().IsPopupEnabled(SpecialMenuPosition)) << "the mode's menu as it was";
+    EXPECT_FALSE(window->Menus().CanChoose(CM_SCORE));
+    ClickSquareInMainWindow(2, 1);
+    EXPECT_EQ(CursorSquare(), (Square{2, 1})) << "the same click reaches the grid once the editor has gone";
+    ClickPanelButton(BlackSquareButton);
+    EXPECT_TRUE(Panel().BlackSquareMode);
+}
+
+TEST_F(BlockedInputTest, ClosingTheMainWindowWhileTheEditorIsOpenIsRefusedAndBringsTheEditorForward) {
+    OpenForConstruction(Clued(Twins, {}));
+    OpenEditor();
+    QTest::keyClicks(editor->Edit(), "Half a clue");
+    window->activateWindow();
+    const std::size_t questions = script.asked.size();
+    EXPECT_FALSE(window->close());
+    Settle();
+    ASSERT_EQ(Editor(), editor) << "the editor is still open";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(ClueShown(), "Half a clue");
+    EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
+    EXPECT_EQ(script.asked.size(), questions) << "nothing asked";
 }
 
 TEST_F(AutoclueWindowTest, DoneStoresTheClueAndGivesTheGridTheFocusBack) {

@@ -40,6 +40,26 @@ TEST_F(MenuTest, AnAcceleratorActsOnlyWhileItsItemCanBeChosen) {
     EXPECT_EQ(chosen, (std::vector<int>{11, 20}));
 }
 
+TEST_F(MenuTest, AGrayPopupStaysGrayWhenItsWindowIsDisabledAndEnabledAgain) {
+    menu->EnablePopup(0, false);
+    menu->EnableMenuItem(10, false);
+    for (int round = 0; round < 2; ++round) {
+        window.setEnabled(false);
+        window.setEnabled(true);
+        EXPECT_FALSE(menu->IsPopupEnabled(0)) << round;
+        EXPECT_FALSE(menu->IsPopupEnabled(1)) << "gray from the table, round " << round;
+        EXPECT_FALSE(menu->IsEnabled(10)) << round;
+        EXPECT_FALSE(menu->Accelerate(20)) << round;
+        EXPECT_TRUE(window.menuBar()->isEnabled()) << "the bar itself is the window's";
+        menu->EnablePopup(0, true);
+        menu->EnablePopup(0, false);  // set again: the second round must hold too
+    }
+    menu->EnablePopup(1, true);
+    window.setEnabled(false);
+    window.setEnabled(true);
+    EXPECT_TRUE(menu->IsPopupEnabled(1)) << "an enabled pop-up comes back with its window";
+}
+
 TEST_F(MenuTest, ChoosingAnItemCallsTheHandlerWithItsId) {
     menu->Action(10)->trigger();
     EXPECT_EQ(chosen, std::vector<int>{10});

@@ -1,0 +1,221 @@
+// The real program, plenkapp, in processes of its own on the tests' display, driven with
+// xdotool as a user drives it: letters typed and then a termination signal, the recovery
+// copy offered when the puzzle is opened again, Exit with the help window open, and the
+// title of each instance while others run.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <csignal>
+#include <memory>
+#include <vector>
+
+#include "DesktopFixture.h"
+#include "grid/GridGeometry.h"
+#include "grid/Layout.h"
+#include "model/PuzzleFile.h"
+#include "model/RunState.h"
+#include "platform/SystemMetrics.h"
+
+namespace plenk::test {
+namespace {
+
+// The letters on the grid are navy, with softened edges.
+bool IsLetterBlue(QRgb c) { return qBlue(c) > 100 && qRed(c) < 60 && qGreen(c) < 60; }
+
+// Runs xdotool; its output, trimmed. A search for a window that never comes ends empty.
+QString Xdotool(const QStringList& arguments) {
+    QProcess xdotool;
+    xdotool.start("xdotool", arguments);
+    if (!xdotool.waitForFinished(10000)) {
+        xdotool.kill();
+        xdotool.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+bool XdotoolInstalled() { return QProcess::execute("sh", {"-c", "command -v xdotool >/dev/null"}) == 0; }
+
+class ProgramProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!XSession::Running()) GTEST_SKIP() << XSession::Missing();
+        if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
+        ResetRunState();
+        ComputeWindowMetrics(Layout);  // as the program lays itself out on this screen
+        Puzzle.Size = 11;               // where the squares of the programs' grids lie
+    }
+    void TearDown() override {
+        for (auto& program : programs)
+            if (program->state() != QProcess::NotRunning) {
+                program->kill();
+                program->waitForFinished();
+            }
+    }
+
+    std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+    // An 11 x 11 grid without black squares; each row has its clue, so that a click while
+    // solving takes the cursor.
+    std::string ElevenSquare(const std::string& name) const {
+        PuzzleRecord r;
+        r.Size = 11;
+        for (int row = 1; row <= 11; ++row) {
+            r.Ref(1, row, Dir::Across) = static_cast<std::int16_t>(row);
+            r.Clue(row).Assign("Row " + std::to_string(row));
+        }
+        EXPECT_TRUE(CreatePuzzleFile(Path(name), r));
+        return Path(name);
+    }
+    static PuzzleRecord Read(const std::string& path) {
+        PuzzleRecord r;
+        EXPECT_TRUE(ReadPuzzleFile(path, r)) << path;
+        return r;
+    }
+
+    // Starts plenkapp; its instance lock lies in this test's folder, so only the
+    // instances this test starts count.
+    QProcess& Start() {
+        auto program = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", dir.path());
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        program->setProcessEnvironment(environment);
+        program->setWorkingDirectory(dir.path());
+        program->start(PLENKAPP_PATH, {});
+        EXPECT_TRUE(program->waitForStarted());
+        programs.push_back(std::move(program));
+        return *programs.back();
+    }
+    // The window whose title matches, once it is on screen. Each test runs one program
+    // at a time, except where it says otherwise.
+    static QString WindowTitled(const QString& title) {
+        return Xdotool({"search", "--sync", "--onlyvisible", "--name", title}).section('\n', 0, 0);
+    }
+    // How many windows on screen have the title.
+    static int WindowsTitled(const QString& title) {
+        const QString found = Xdotool({"search", "--onlyvisible", "--name", title});
+        return found.isEmpty() ? 0 : static_cast<int>(found.count('\n')) + 1;
+    }
+    // The window gets the focus, as the window manager gives it; done once it has it.
+    static void Activate(const QString& window) {
+        Xdotool({"windowactivate", "--sync", window});
+        WaitUntil([&] { return Xdotool({"getactivewindow"}) == window; });
+    }
+    // Keys as typed on the keyboard, into whichever window has the focus.
+    static void Keys(const QStringList& keys) { Xdotool(QStringList{"key", "--delay", "60"} + keys); }
+    static void Type(const QString& text) { Xdotool({"type", "--delay", "40", text}); }
+
+    // The file dialog that `keys` bring up (captioned `caption`) gets the path typed in.
+    void OpenWith(const QStringList& keys, const QString& caption, const std::string& path) {
+        Activate(WindowTitled("^Plenwick"));
+        Keys(keys);
+        WindowTitled("^" + caption + "$");
+        Type(QString::fromStdString(path));
+        Keys({"Return"});
+    }
+    // Where square (x, y) of an 11 x 11 grid is on screen, in the program's main window.
+    QPoint SquareOnScreen(const QString& window, int x, int y) {
+        const int half = Layout.CellSize / 2;
+        return display.Origin(window.toUInt()) +
+               QPoint(SquareLeft(x) + half, GetSystemMetrics(SM_CYMENU) + SquareTop(y) + half);
+    }
+    // A click on square (6, 6), the letters typed, and waited for until both show.
+    void TypeIntoTheGrid(const QString& window, const QString& letters) {
+        Activate(window);
+        const QPoint at = SquareOnScreen(window, 6, 6);
+        Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        Type(letters);
+        const int cell = Layout.CellSize;
+        const QRect squares(at - QPoint(cell / 2 - 2, cell / 2 - 2), QSize(2 * cell - 4, cell - 4));
+        EXPECT_TRUE(WaitUntil([&] {
+            const QImage shown = display.Grab(squares);
+            return CountPixels(shown.copy(0, 0, cell - 4, cell - 4), IsLetterBlue) > 0 &&
+                   CountPixels(shown.copy(cell, 0, cell - 4, cell - 4), IsLetterBlue) > 0;
+        })) << "the letters show in the grid";
+    }
+    static void EndsBySignal(QProcess& program, int signal) {
+        ::kill(static_cast<pid_t>(program.processId()), signal);
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitStatus(), QProcess::CrashExit) << "ended as the signal ends a program";
+    }
+
+    QTemporaryDir dir;
+    XClient display;
+    std::vector<std::unique_ptr<QProcess>> programs;
+};
+
+TEST_F(ProgramProcessTest, ATerminationSignalWhileSolvingKeepsTheLettersInThePuzzle) {
+    const std::string puzzle = ElevenSquare("solve.plz");
+    QProcess& program = Start();
+    OpenWith({"alt+p", "s"}, "Solve puzzle", puzzle);
+    const QString window = WindowTitled("^Plenwick Demo - ");
+    TypeIntoTheGrid(window, "qz");
+    EndsBySignal(program, SIGTERM);
+    const PuzzleRecord saved = Read(puzzle);
+    EXPECT_EQ(saved.Guess(6, 6), 'Q');
+    EXPECT_EQ(saved.Guess(7, 6), 'Z');
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(puzzle + "~"))) << "no copy needed";
+}
+
+TEST_F(ProgramProcessTest, ASignalWhileConstructingLeavesARecoveryCopyThatTheNextOpenOffers) {
+    const std::string puzzle = ElevenSquare("grid.plz");
+    {
+        QProcess& program = Start();
+        OpenWith({"alt+p", "c", "o"}, "Construct open puzzle", puzzle);
+        TypeIntoTheGrid(WindowTitled("^Plenwick Demo - "), "qz");
+        EndsBySignal(program, SIGHUP);
+    }
+    EXPECT_EQ(Read(puzzle).Sol(6, 6), 0) << "the puzzle is not written over without a Yes";
+    const PuzzleRecord copy = Read(puzzle + "~");
+    EXPECT_EQ(copy.Sol(6, 6), 'Q');
+    EXPECT_EQ(copy.Sol(7, 6), 'Z');
+
+    QProcess& again = Start();
+    OpenWith({"alt+p", "c", "o"}, "Construct open puzzle", puzzle);
+    WindowTitled("^Recovery copy$");
+    Keys({"Return"});  // Yes, the default
+    const QString window = WindowTitled("^Plenwick Demo - ");
+    Activate(window);
+    Keys({"ctrl+s"});
+    ASSERT_TRUE(WaitUntil([&] { return Read(puzzle).Sol(6, 6) == 'Q'; })) << "saved into the puzzle";
+    Keys({"ctrl+x"});
+    EXPECT_TRUE(again.waitForFinished(10000)) << "saved: nothing to ask on Exit";
+}
+
+TEST_F(ProgramProcessTest, ExitEndsTheProgramWithItsHelpWindowOpen) {
+    QProcess& program = Start();
+    const QString main = WindowTitled("^Plenwick Demo$");
+    Activate(main);
+    Keys({"alt+h", "c"});
+    WindowTitled("^Plenwick Help$");
+    Activate(main);
+    Keys({"ctrl+x"});
+    EXPECT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+}
+
+TEST_F(ProgramProcessTest, TheFirstTitleGoesOnlyToAnInstanceStartedWhileNoneRuns) {
+    const QString first = "^Plenwick Demo$", later = "^\\[ plenkdemo \\]$";
+    QProcess& one = Start();
+    const QString oneWindow = WindowTitled(first);
+    ASSERT_FALSE(oneWindow.isEmpty());
+    QProcess& two = Start();
+    ASSERT_TRUE(WaitUntil([&] { return WindowsTitled(later) == 1; }));
+    Activate(oneWindow);
+    Keys({"ctrl+x"});
+    ASSERT_TRUE(one.waitForFinished(10000));
+    QProcess& three = Start();
+    EXPECT_TRUE(WaitUntil([&] { return WindowsTitled(later) + WindowsTitled(first) == 2; }));
+    EXPECT_EQ(WindowsTitled(later), 2) << "the second still runs when the third starts";
+    for (QProcess* program : {&two, &three}) {
+        program->kill();  // however an instance ends, it no longer counts
+        program->waitForFinished();
+    }
+    Start();
+    EXPECT_FALSE(WindowTitled(first).isEmpty()) << "none runs now";
+}
+
+}  // namespace
+}  // namespace plenk::test
