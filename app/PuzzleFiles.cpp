@@ -89,8 +89,9 @@ bool ReloadPuzzle() {
 
 bool GoOnWithoutSaving() {
     MessageBeep(0);
-    return MessageBox(MessageOwner(), "Go on without saving?", "Puzzle not saved", MB_YESNO | MB_ICONQUESTION) ==
-           IDYES;
+    // Enter keeps the letters: going on loses them, so that takes a deliberate Yes.
+    return MessageBox(MessageOwner(), "Go on without saving?", "Puzzle not saved",
+                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 bool SettleChanges() {

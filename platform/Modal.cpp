@@ -54,7 +54,7 @@ int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& c
     default: choices = {{QMessageBox::Ok, IDOK}}; break;
     }
     for (const auto& c : choices) box.addButton(c.button);
-    box.setDefaultButton(choices.front().button);
+    box.setDefaultButton(choices[(flags & MB_DEFBUTTON2) && choices.size() > 1 ? 1 : 0].button);
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const auto& c : choices)
         if (c.button == pressed) return c.id;

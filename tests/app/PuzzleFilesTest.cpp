@@ -186,7 +186,7 @@ TEST_F(PuzzleFilesTest, AFailedWriteIsReportedAndNeverClearsChanged) {
     EXPECT_EQ(script.asked[0].caption, "Plenwick alert !");
     EXPECT_EQ(script.asked[1].text, "Go on without saving?");
     EXPECT_EQ(script.asked[1].caption, "Puzzle not saved");
-    EXPECT_EQ(script.asked[1].flags, unsigned{MB_YESNO | MB_ICONQUESTION});
+    EXPECT_EQ(script.asked[1].flags, unsigned{MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2}) << "Enter says No";
     EXPECT_EQ(script.beeps, 2);
 }
 

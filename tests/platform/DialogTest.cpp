@@ -2,7 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest/QTest>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -64,6 +68,25 @@ const DialogTemplate& NoDefault() {
         {Ctl::PushButton, 2, "Cancel", 40, 20, 30, 14},
     }};
     return t;
+}
+
+// Enter on a real message box, as the user presses it once the box is up.
+int AnswerWithEnter(unsigned flags) {
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
+    });
+    return MessageBox(nullptr, "Go on?", "Question", flags);
+}
+
+TEST(Modal, EnterAnswersWithTheDefaultButton) {
+    const struct { unsigned flags; int id; } cases[] = {
+        {MB_OK, IDOK},
+        {MB_YESNO, IDYES},
+        {MB_YESNO | MB_DEFBUTTON2, IDNO},
+        {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
+        {MB_YESNOCANCEL | MB_DEFBUTTON2, IDNO},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AnswerWithEnter(c.flags), c.id) << "flags " << c.flags;
 }
 
 TEST(DialogTemplate, EnterPressesTheFocusedButtonElseTheDefaultOne) {

@@ -294,7 +294,7 @@ TEST_F(ManuscriptTest, AClueThatWouldRunOffThePageBeginsTheNext) {
         EXPECT_FALSE(HasText(TextsOf(pages[0]), "Tiny"));
         const auto second = TextsOf(pages[1]);
         EXPECT_EQ(FindText(second, "Tiny").y, c.middleRowBlack ? -104 : -72);
-        if (c.middleRowBlack) EXPECT_EQ(FindText(second, "DOWN").y, -72);
+        if (c.middleRowBlack) { EXPECT_EQ(FindText(second, "DOWN").y, -72); }
         const Listed listed = ListedNumbers(pages);
         EXPECT_EQ(listed.across, NumbersOf(Puzzle, Dir::Across));
         EXPECT_EQ(listed.down, NumbersOf(Puzzle, Dir::Down));

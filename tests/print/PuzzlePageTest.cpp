@@ -214,7 +214,7 @@ TEST_F(PuzzlePageTest, ALongClueWrapsOverAsManyLinesAsItNeeds) {
     EXPECT_EQ(Joined(lines), wide);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_LE(PageWidth(ClueFont, lines[i].text), 167) << lines[i].text;
-        if (i > 0) EXPECT_EQ(lines[i].text.front(), ' ') << "broken at a blank";
+        if (i > 0) { EXPECT_EQ(lines[i].text.front(), ' ') << "broken at a blank"; }
     }
     EXPECT_EQ(FindText(texts, "  3").y, lines.back().y - 16);
 }
@@ -232,8 +232,8 @@ TEST_F(PuzzlePageTest, EveryClueIsPrintedHoweverManyPagesItTakes) {
     EXPECT_EQ(listed.down, NumbersOf(Puzzle, Dir::Down));
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const auto texts = TextsOf(pages[p]);
-        if (p > 0) EXPECT_EQ(texts.at(1).text, "-" + std::to_string(p + 1) + "-");
-        if (p > 0) EXPECT_TRUE(texts.at(2).text.ends_with("/ continued ...") || texts.at(2).text == "DOWN") << texts.at(2).text;
+        if (p > 0) { EXPECT_EQ(texts.at(1).text, "-" + std::to_string(p + 1) + "-"); }
+        if (p > 0) { EXPECT_TRUE(texts.at(2).text.ends_with("/ continued ...") || texts.at(2).text == "DOWN") << texts.at(2).text; }
         for (const TextAt& t : texts) {
             EXPECT_LE(t.x + PageWidth(t.font, t.text), 800) << t.text;
             EXPECT_GE(t.y, -42 - 16 * 56 - 16) << t.text;

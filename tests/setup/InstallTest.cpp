@@ -235,8 +235,9 @@ TEST_F(InstallTest, AnyFolderTheSystemTakesIsInstalledIntoWithItsMenuItem) {
         EXPECT_TRUE(Value(entry, "Exec").contains(c.folder + "/plenkapp") || c.folder.contains('"'))
             << Value(entry, "Exec").toStdString();
         EXPECT_EQ(Value(entry, "Path"), c.folder + "/puzzles");
-        if (!QStandardPaths::findExecutable("desktop-file-validate").isEmpty())
+        if (!QStandardPaths::findExecutable("desktop-file-validate").isEmpty()) {
             EXPECT_EQ(ValidationErrors(entryPath), "");
+        }
     }
 }
 
