@@ -20,8 +20,8 @@ public:
 
 // A puzzle named on the command line, as a file manager's double-click names one, opens for
 // solving once the window is up; one that cannot be opened is reported, and the program
-// goes on without it.
-// `argc` and `argv` as the toolkit leaves them, its own options taken out.
+// goes on without it. `argc` and `argv` are as the toolkit leaves them, its own options
+// taken out.
 void SolveFileNamedOnCommandLine(plenk::TPuzzleWindow& window, int argc, char* argv[]) {
     if (argc < 2) return;
     const std::string path = QFileInfo(QFile::decodeName(argv[1])).absoluteFilePath().toStdString();
