@@ -38,12 +38,13 @@ void BM_LoadAndIndexWordList(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndIndexWordList)->Unit(benchmark::kMillisecond);
 
-// Half of them words the list has, rescored; half new ones.
+// Half of them words the list has, rescored (every other one of the first 6,667 words of
+// lengths 6, 7 and 8, each of which has more than 13,000); half new ones.
 std::string UserListFile() {
     const std::string path = "/tmp/plenk-bench-user-words.txt";
     const WordList list = LoadList();
     std::ofstream out(path);
-    for (int i = 0; i < 10'000; ++i) out << list.Word(7, i * 2) << ";" << (i % 100) << "\n";
+    for (int i = 0; i < 10'000; ++i) out << list.Word(6 + i % 3, i / 3 * 2) << ";" << (i % 100) << "\n";
     for (int i = 0; i < 10'000; ++i) out << "QZ" << static_cast<char>('A' + i % 26) << static_cast<char>('A' + i / 26 % 26)
                                         << static_cast<char>('A' + i / 676) << "\n";
     return path;

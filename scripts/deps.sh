@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   wamerican scowl
-  xvfb xauth openbox xdotool poppler-utils desktop-file-utils
+  xvfb xauth openbox xdotool poppler-utils desktop-file-utils shared-mime-info
   ghostscript
   "$@"
 )

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "platform/Modal.h"
+#include "setup/PuzzleFileTypes.h"
 #include "setup/SetupWindow.h"
 
 namespace plenk {
@@ -86,6 +87,8 @@ void TSetupWindow::WMDDEAck(HWND from, LPARAM lParam) {
         // Whether the commands succeeded is not looked at: the files are in place.
         GlobalFree(HIWORD(lParam));
         ddePending_ = 0;
+        // The desktop learns the puzzle files, and the program's item opens them.
+        RegisterPuzzleFiles(ProgramManager::ItemEntryPath(Group, ItemTitle));
         MessageBox(this, "Plenwick Setup Complete !", "", MB_OK);
         EndProgram();
         break;

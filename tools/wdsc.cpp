@@ -4,20 +4,25 @@
 //
 // SCOWL sorts English words into lists by spelling, kind and size class, named like
 // `american-words.35`; the size class runs from 10 (the commonest words) to 95 (words
-// almost nobody uses). wdsc reads the English and American words, capitalised words and
-// proper names of size 70 and below: SCOWL's own "large" size, words found in most
-// dictionaries. Size 80 adds the oddities of word games, which make poor crossword fill,
-// and 60 and below leave too few short words for a dense grid to fill.
+// almost nobody uses). wdsc reads the English and American words, capitalised words,
+// proper names and contractions of size 70 and below: SCOWL's own "large" size, words
+// found in most dictionaries. Size 80 adds the oddities of word games, which make poor
+// crossword fill, and 60 and below leave too few short words for a dense grid to fill.
 //
-// A word keeps A-Z only, after its apostrophes are dropped (a crossword ignores them:
-// "o'clock" is entered OCLOCK), in upper case, 3 to 23 letters. It scores 100 less its
-// smallest size class: 90 for the commonest words down to 30 for the rarest taken. That
-// puts the list on the 0-100 scale of constructors' own lists, where 50 is a plain
-// acceptable word, and the scores follow SCOWL's classes, which step down with frequency.
+// A crossword ignores apostrophes, so a word keeps A-Z only after they are dropped:
+// "o'clock" is entered OCLOCK, "O'Hara" OHARA, "don't" DONT. A possessive is no entry,
+// though: SCOWL lists "ability's" beside "ability", and ABILITYS is not a word, so a word
+// ending in "'s" or "s'" is left out (with it go the few contractions spelt the same way,
+// "he's" and "that's"; "it's" and "let's" are words as ITS and LETS anyway). Words are
+// kept in upper case, 3 to 23 letters. A word scores 100 less its smallest size class: 90
+// for the commonest words down to 30 for the rarest taken. That puts the list on the
+// 0-100 scale of constructors' own lists, where 50 is a plain acceptable word, and the
+// scores follow SCOWL's classes, which step down with frequency.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "fill/WordList.h"
@@ -33,7 +38,7 @@ constexpr int ScoreCeiling = 100;  // a word scores this less its size class
 
 bool IsTakenList(const std::string& kind) {
     for (const char* spelling : {"english", "american"})
-        for (const char* sort : {"words", "upper", "proper-names"})
+        for (const char* sort : {"words", "upper", "proper-names", "contractions"})
             if (kind == std::string(spelling) + "-" + sort) return true;
     return false;
 }
@@ -51,12 +56,16 @@ int SizeClassOf(const std::filesystem::path& file) {
     }
 }
 
+// "ability's", "Jones's", "boys'": the owner's word is listed on its own.
+bool IsPossessive(std::string_view line) { return line.ends_with("'s") || line.ends_with("s'"); }
+
 using SmallestClass = std::unordered_map<std::string, int>;
 
 void ReadList(const std::filesystem::path& file, int sizeClass, SmallestClass& words) {
     std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
+        if (IsPossessive(line)) continue;
         const auto word = NormalWord(line);
         if (!word || static_cast<int>(word->size()) < ShortestWord) continue;
         const auto [at, added] = words.emplace(*word, sizeClass);

@@ -118,7 +118,13 @@ TEST(BuiltInWordList, HoldsScowlWordsUpToSize70ScoredByTheirSmallestClass) {
         int score;  // -1: not in the list
     } cases[] = {
         {"HOUSE", 90},     // english-words.10
-        {"ABILITYS", 90},  // ability's, also size 10
+        {"ABILITY", 90},   // english-words.10, beside its possessive
+        {"ABILITYS", -1},  // ability's: a possessive is no entry
+        {"TEXASS", -1},    // Texas's
+        {"ACHILLES", 50},  // a name ending in s, kept whole
+        {"OHARA", 50},     // O'Hara, its apostrophe dropped
+        {"OCLOCK", 65},    // o'clock, english-contractions.35
+        {"DONT", 90},      // don't, english-contractions.10
         {"ZYGOTE", 50},
         {"TEXAS", 50},     // a proper name
         {"AALBORG", 30},   // size 70, the largest taken

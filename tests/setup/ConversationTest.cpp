@@ -80,7 +80,7 @@ TEST_F(ConversationTest, TheGroupAndItsItemAreValidDesktopEntries) {
     const QString entry = ReadText(entryPath);
     EXPECT_TRUE(HasLine(entry, "Type=Application")) << entry.toStdString();
     EXPECT_TRUE(HasLine(entry, "Name=Plenwick Demo"));
-    EXPECT_TRUE(HasLine(entry, QString::fromStdString("Exec=" + dir + "/plenkapp")));
+    EXPECT_TRUE(HasLine(entry, QString::fromStdString("Exec=" + dir + "/plenkapp %f")));
     EXPECT_TRUE(HasLine(entry, QString::fromStdString("Path=" + dir + "/puzzles")));
     EXPECT_TRUE(HasLine(entry, "Icon=application-x-executable")) << "the test's program carries no icon";
     EXPECT_EQ(ValidationErrors(entryPath), "");

@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <functional>
 
 #include <QStandardPaths>
@@ -213,6 +214,7 @@ TEST_F(InstallTest, AnyFolderTheSystemTakesIsInstalledIntoWithItsMenuItem) {
         {"~/games/plenkapp", home + "/games/plenkapp"},
         {Target() + "/Rätsel Ёлка", Target() + "/Rätsel Ёлка"},
         {Target() + "/a,b (c) [d] \"q\"", Target() + "/a,b (c) [d] \"q\""},
+        {Target() + "/100%free $HOME `x`", Target() + "/100%free $HOME `x`"},
     };
     MakeFileSet();
     ASSERT_TRUE(QDir().mkpath(Target()));
@@ -232,8 +234,11 @@ TEST_F(InstallTest, AnyFolderTheSystemTakesIsInstalledIntoWithItsMenuItem) {
         const QString entry = ReadText(entryPath);
         EXPECT_FALSE(entry.isEmpty()) << "the menu item is written";
         if (entry.isEmpty()) continue;
-        EXPECT_TRUE(Value(entry, "Exec").contains(c.folder + "/plenkapp") || c.folder.contains('"'))
+        const bool escaped = c.folder.contains(QRegularExpression("[\"%$`]"));
+        EXPECT_TRUE(Value(entry, "Exec").contains(c.folder + "/plenkapp") || escaped)
             << Value(entry, "Exec").toStdString();
+        EXPECT_TRUE(Value(entry, "Exec").endsWith("plenkapp %f") || Value(entry, "Exec").endsWith("plenkapp\" %f"))
+            << "the file comes last, outside the program's quotes: " << Value(entry, "Exec").toStdString();
         EXPECT_EQ(Value(entry, "Path"), c.folder + "/puzzles");
         if (!QStandardPaths::findExecutable("desktop-file-validate").isEmpty()) {
             EXPECT_EQ(ValidationErrors(entryPath), "");
