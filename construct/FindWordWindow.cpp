@@ -1,7 +1,7 @@
 #include "construct/FindWordWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QEvent>
 #include <QListWidget>
 #include <algorithm>
@@ -44,7 +44,7 @@ TFindWordWindow::TFindWordWindow(QWidget* parent, PuzzleRecord& record, RunState
     QListWidget* list = ListItem(FoundWords);
     list->setUniformItemSizes(true);  // a short entry has thousands of words
     connect(list, &QListWidget::itemDoubleClicked, this, [this] { PlaceChosen(); });
-    connect(static_cast<QCheckBox*>(ButtonItem(CrossingsFillable)), &QCheckBox::toggled, this, [this] { Refresh(); });
+    connect(ButtonItem(CrossingsFillable), &QAbstractButton::toggled, this, [this] { Refresh(); });
     qApp->installEventFilter(this);
 }
 
@@ -145,7 +145,9 @@ void TFindWordWindow::PlaceChosen() {
         MessageBeep(0);
         return;
     }
-    WriteWord(matches_[row].Word);
+    const std::string& word = matches_[row].Word;
+    if (word == EntryWord(record_, entry_->Col, entry_->Row, entry_->Direction)) return;  // there already
+    WriteWord(word);
     Refresh();
 }
 

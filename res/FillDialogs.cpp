@@ -5,14 +5,14 @@ namespace plenk {
 // A modeless window: its place is set beside the grid when it is first shown. The score
 // stands after a tab, right of the longest word.
 const DialogTemplate& FindWordDlg() {
-    static const DialogTemplate t{"FindWord_dlg", "Find Word", 0, 0, 180, 194, true, false, {
+    static const DialogTemplate t{"FindWord_dlg", "Find Word", 0, 0, 180, 168, true, false, {
         {Ctl::Static, FoundEntry, "", 6, 6, 168, 10},
-        {Ctl::ListBox, FoundWords, "", 6, 18, 168, 120, CS_NONE, 0, {132}},
-        {Ctl::Static, FoundCount, "", 6, 141, 168, 10},
-        {Ctl::CheckBox, CrossingsFillable, "only words that leave every crossing entry fillable", 6, 154, 168, 10,
+        {Ctl::ListBox, FoundWords, "", 6, 18, 168, 96, CS_NONE, 0, {132}},
+        {Ctl::Static, FoundCount, "", 6, 117, 168, 10},
+        {Ctl::CheckBox, CrossingsFillable, "only words that leave every crossing entry fillable", 6, 130, 168, 10,
          CS_CHECKED},
-        {Ctl::DefPushButton, PlaceButton, "&Place", 34, 172, 50, 14},
-        {Ctl::PushButton, 2, "Close", 96, 172, 50, 14},
+        {Ctl::DefPushButton, PlaceButton, "&Place", 34, 147, 50, 14},
+        {Ctl::PushButton, 2, "Close", 96, 147, 50, 14},
     }};
     return t;
 }
