@@ -77,6 +77,7 @@ void FillCommands::Fill() {
         ReportError("No fill found for this grid.\n" + result.Reason);
         return;
     }
+    if (result.Letters.empty()) return;  // only squares that stand in no entry were open
     PlaceFill(result, record_);
     state_.Changed = true;
     grid_.Invalidate();

@@ -19,7 +19,6 @@ public:
     // Fills `grid` as Fill does, the dialog up meanwhile; returns when the search has ended.
     FillResult Run(const PuzzleRecord& grid, std::shared_ptr<const WordIndex> words, FillOptions options);
     void Command(int id) override;
-    bool CancelAsked() const { return cancel_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

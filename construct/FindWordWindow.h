@@ -32,8 +32,7 @@ public:
     void Refresh();
     void Command(int id) override;
 
-    // The entry shown, if the cursor is on one, and its words.
-    const std::optional<Entry>& ShownEntry() const { return entry_; }
+    // The words listed, in the list's order.
     const std::vector<WordMatch>& Matches() const { return matches_; }
 
 protected:
