@@ -1,6 +1,7 @@
 // The menu commands and the two modes.
 #include <QApplication>
 
+#include "app/CrosswordConversion.h"
 #include "app/PrefDialog.h"
 #include "app/PuzzleWindow.h"
 #include "app/Services.h"
@@ -107,9 +108,18 @@ void TPuzzleWindow::ResetCursor() {
 }
 
 void TPuzzleWindow::OpenForSolving() {
-    if (!SettleChanges()) return;
-    if (!ChoosePuzzle(Paths, PuzzleCommand::Solve) || !CheckPuzzleName(Paths.DialogPath) || !LoadPuzzle(Paths))
-        return;
+    if (!SettleChanges() || !ChoosePuzzle(Paths, PuzzleCommand::Solve)) return;
+    SolveChosenPuzzle();
+}
+
+bool TPuzzleWindow::SolveFile(const std::string& path) {
+    if (!SettleChanges()) return false;
+    Paths.DialogPath = path;
+    return SolveChosenPuzzle();
+}
+
+bool TPuzzleWindow::SolveChosenPuzzle() {
+    if (!ConvertChosenCrossword(Paths) || !CheckPuzzleName(Paths.DialogPath) || !LoadPuzzle(Paths)) return false;
     if (State.ConstructMode) {
         CloseConstructWindows();
         State.SolveMode = true;
@@ -136,11 +146,14 @@ void TPuzzleWindow::OpenForSolving() {
         BylineWindow->hide();
     }
     ResetCursor();
+    return true;
 }
 
 void TPuzzleWindow::OpenForConstruction(PuzzleCommand kind) {
     if (!SettleChanges()) return;
-    if (!ChoosePuzzle(Paths, kind) || !CheckPuzzleName(Paths.DialogPath)) return;
+    if (!ChoosePuzzle(Paths, kind)) return;
+    if (kind == PuzzleCommand::ConstructOpen && !ConvertChosenCrossword(Paths)) return;
+    if (!CheckPuzzleName(Paths.DialogPath)) return;
     const bool opened = kind == PuzzleCommand::ConstructNew ? CreatePuzzle(Paths, NewSize) : LoadPuzzle(Paths);
     if (!opened) return;
     if (kind == PuzzleCommand::ConstructOpen) OfferRecoveryCopy();

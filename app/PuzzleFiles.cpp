@@ -5,6 +5,7 @@
 #include <cctype>
 #include <sstream>
 
+#include "app/Bylines.h"
 #include "app/Services.h"
 #include "model/PuzzleFile.h"
 #include "model/RunState.h"
@@ -151,7 +152,7 @@ std::optional<std::string> LookUpByline(const std::string& puzzlePath) {
         // The file is Windows ANSI, the name UTF-8 as file names are; only the first 79
         // characters of a line count.
         const QString line = FromAnsi(std::string_view(bytes).substr(0, 79));
-        if (line.size() < name.size() || line.left(name.size()).compare(name, Qt::CaseInsensitive) != 0) continue;
+        if (MatchByline(line, name) == BylineMatch::None) continue;
         return "by " + line.mid(name.size() + 1, 22).toStdString();
     }
     return std::nullopt;

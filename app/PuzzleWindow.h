@@ -91,6 +91,10 @@ public:
 
     // Commands.
     void OpenForSolving();
+    // Opens the puzzle file at `path` for solving, as if chosen in the Solve dialog (a .puz
+    // or .ipuz file through the .plz beside it); false, with the reason said, when it
+    // cannot be opened.
+    bool SolveFile(const std::string& path);
     void OpenForConstruction(PuzzleCommand kind);
     void Save();
     void Revert();
@@ -108,6 +112,7 @@ private:
     // Raises and activates the modal window that holds the program's input; false when
     // there is none.
     bool BringModalForward();
+    bool SolveChosenPuzzle();
     void CloseSolveWindows();
     void CloseConstructWindows();
     void ShowNewPuzzle();

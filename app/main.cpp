@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include "app/PuzzleApp.h"
@@ -16,6 +18,16 @@ public:
     }
 };
 
+// A puzzle named on the command line, as a file manager's double-click names one, opens for
+// solving once the window is up; one that cannot be opened is reported, and the program
+// goes on without it.
+// `argc` and `argv` as the toolkit leaves them, its own options taken out.
+void SolveFileNamedOnCommandLine(plenk::TPuzzleWindow& window, int argc, char* argv[]) {
+    if (argc < 2) return;
+    const std::string path = QFileInfo(QFile::decodeName(argv[1])).absoluteFilePath().toStdString();
+    QTimer::singleShot(0, &window, [&window, path] { window.SolveFile(path); });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -26,5 +38,6 @@ int main(int argc, char* argv[]) {
     plenk::TPuzzleWindow& window = app.InitMainWindow();
     QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIsSet("PLENK_QUIT_AFTER_FIRST_PAINT")) window.Client().installEventFilter(&quitter);
+    SolveFileNamedOnCommandLine(window, argc, argv);
     return QApplication::exec();
 }

@@ -14,6 +14,7 @@
 #include "construct/EntryRules.h"
 #include "construct/GridAnalysis.h"
 #include "construct/GridPicture.h"
+#include "formats/CrosswordFiles.h"
 #include "model/PuzExport.h"
 #include "model/PuzzleFile.h"
 #include "model/RunState.h"
@@ -103,6 +104,27 @@ void SaveAsPuz(TPuzzleWindow& window, const std::string& path) {
     WriteFileBytes(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
+// The .ipuz file carries what the .puz file does: the grid with a blank board, the clues,
+// and the title and author, here in UTF-8 as the format has its text.
+void SaveAsIpuz(TPuzzleWindow& window, const std::string& path) {
+    if (!IsReadyForPuz(Puzzle)) {
+        ReportError("Every white square needs a letter before the puzzle can be saved as .ipuz.");
+        return;
+    }
+    if (!MayWrite(window, path, "File already exists")) return;
+    PuzzleImport puzzle;
+    puzzle.Record = Puzzle;
+    puzzle.Record.ClearGuesses();
+    puzzle.Title = TitleOfPath(path);
+    puzzle.Author = GetPrivateProfileString(SettingsSection, "Name", "Your Name", SettingsPath);
+    const PuzzleExport exported = ExportPuzzle(puzzle, PuzzleFormat::Ipuz);
+    if (exported.Outcome != ReadOutcome::Read) {
+        ReportError("Cannot save as .ipuz: " + exported.Problem + ".");
+        return;
+    }
+    WriteFileBytes(path, exported.Bytes.data(), exported.Bytes.size());
+}
+
 void ShowFindings(TPuzzleWindow& window, const DialogTemplate& tmpl, const std::vector<std::string>& lines) {
     TemplateDialog dialog(&window, tmpl);
     if (QListWidget* list = dialog.ListItem(FindingsList))
@@ -111,10 +133,7 @@ void ShowFindings(TPuzzleWindow& window, const DialogTemplate& tmpl, const std::
     ExecDialog(dialog);
 }
 
-std::string PictureTitle(const TPuzzleWindow& window) {
-    const std::string name = FileNamePart(window.Paths.PuzzlePath);
-    return name.substr(0, ExtensionDot(name));
-}
+std::string PictureTitle(const TPuzzleWindow& window) { return TitleOfPath(window.Paths.PuzzlePath); }
 
 void AppendClues(std::string& text, const PuzzleRecord& p, Dir dir, const char* heading) {
     text += heading;
@@ -133,10 +152,12 @@ std::string ClueListText(const PuzzleRecord& p) {
     return text;
 }
 
-std::string PuzTitle(const std::string& path) {
+std::string TitleOfPath(const std::string& path) {
     const std::string name = FileNamePart(path);
-    return AnsiFromUtf8(name.substr(0, ExtensionDot(name))).Text;
+    return name.substr(0, ExtensionDot(name));
 }
+
+std::string PuzTitle(const std::string& path) { return AnsiFromUtf8(TitleOfPath(path)).Text; }
 
 void SaveAsCommand(TPuzzleWindow& window) {
     const auto chosen = RunFileDialog(&window, PuzzleSaveAsDlg(), "Save puzzle as", window.Paths.PuzzlePath);
@@ -144,7 +165,8 @@ void SaveAsCommand(TPuzzleWindow& window) {
     window.Paths.DialogPath = *chosen;
     if (EndsWithNoCase(*chosen, ".plz")) SaveAsPuzzle(window, *chosen);
     else if (EndsWithNoCase(*chosen, ".puz")) SaveAsPuz(window, *chosen);
-    else ReportError("Not a valid PLZ or PUZ puzzle.");
+    else if (EndsWithNoCase(*chosen, ".ipuz")) SaveAsIpuz(window, *chosen);
+    else ReportError("Not a valid PLZ, PUZ or IPUZ puzzle.");
 }
 
 void FindDupeCommand(TPuzzleWindow& window) {

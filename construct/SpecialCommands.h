@@ -1,7 +1,8 @@
 #pragma once
 // The construct-mode commands of the Puzzle, Options and Special menus that go beyond
-// opening and saving: Save As (also to the .puz format), Find Dupe, the three exports of
-// the grid picture and Analyze. Each takes the main window and reports its own errors.
+// opening and saving: Save As (also to the .puz and .ipuz formats), Find Dupe, the three
+// exports of the grid picture and Analyze. Each takes the main window and reports its own
+// errors.
 #include <string>
 
 #include "model/PuzzleRecord.h"
@@ -10,7 +11,7 @@ namespace plenk {
 
 class TPuzzleWindow;
 
-// A ".plz" name becomes the current puzzle; a ".puz" name gets a copy for solvers.
+// A ".plz" name becomes the current puzzle; a ".puz" or ".ipuz" name gets a copy for solvers.
 void SaveAsCommand(TPuzzleWindow& window);
 void FindDupeCommand(TPuzzleWindow& window);
 // The numbered grid with its letters as an SVG file, chosen beside the puzzle.
@@ -24,8 +25,10 @@ void AnalyzeCommand(TPuzzleWindow& window);
 // The clue lists as the clipboard carries them: ACROSS, then DOWN, one "12. clue" a line,
 // in the record's Windows ANSI.
 std::string ClueListText(const PuzzleRecord& p);
-// The title a .puz file gets: its file name without directory and extension, upper case,
-// in Windows ANSI.
+// The title an exported puzzle gets: its file name without directory and extension, in
+// upper case.
+std::string TitleOfPath(const std::string& path);
+// The same in Windows ANSI, for a .puz file.
 std::string PuzTitle(const std::string& path);
 
 }  // namespace plenk

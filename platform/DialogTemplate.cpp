@@ -123,6 +123,7 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& c) {
     case Ctl::DropList: {
         auto* combo = new QComboBox(this);
         combo->setEditable(false);
+        if (!c.text.empty()) combo->addItems(Q(c.text).split('\n'));
         w = combo;
         break;
     }

@@ -38,7 +38,7 @@ enum CtlStyle : unsigned {
 struct ControlTemplate {
     Ctl kind;
     int id;  // -1 for controls the program never addresses
-    std::string text;
+    std::string text;  // a drop-down list's items, one a line
     int x, y, cx, cy;
     unsigned style = CS_NONE;
     int limit = 0;  // edit: most characters accepted; 0 for no limit

@@ -1,5 +1,6 @@
 #include "platform/FileDialog.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -18,10 +19,22 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 bool HasWildcard(const std::string& s) { return s.find_first_of("*?") != std::string::npos; }
 
-bool MatchesPattern(const QString& name, const QString& pattern) {
-    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
-                                QRegularExpression::CaseInsensitiveOption);
-    return re.match(name).hasMatch();
+bool MatchesPattern(const QString& name, const QString& patterns) {
+    static const QRegularExpression apart(QStringLiteral("[;\\s]+"));
+    for (const QString& pattern : patterns.split(apart, Qt::SkipEmptyParts)) {
+        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
+                                    QRegularExpression::CaseInsensitiveOption);
+        if (re.match(name).hasMatch()) return true;
+    }
+    return false;
+}
+
+// "Crossword files (*.puz *.ipuz)" lists "*.puz *.ipuz"; a kind without parentheses is
+// its own pattern.
+QString PatternOfType(const QString& type) {
+    const auto open = type.lastIndexOf('(');
+    const auto close = type.lastIndexOf(')');
+    return open >= 0 && close > open ? type.mid(open + 1, close - open - 1).trimmed() : type;
 }
 
 }  // namespace
@@ -35,6 +48,8 @@ FileDialog::FileDialog(QWidget* parent, const DialogTemplate& tmpl, const std::s
                 [this](const QString& text) { if (!text.isEmpty()) SetItemText(NameField, S(text)); });
         connect(files, &QListWidget::itemDoubleClicked, this, [this] { Accept(); });
     }
+    if (auto* types = ComboItem(FileTypeList))
+        connect(types, &QComboBox::currentTextChanged, this, [this](const QString& type) { ListFilesOfType(type); });
     if (auto* dirs = ListItem(DirectoryList)) {
         connect(dirs, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
             QString name = item->text();
@@ -73,6 +88,12 @@ void FileDialog::Refresh() {
         for (const QString& d : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
             dirs->addItem("[" + d + "]");
     }
+}
+
+void FileDialog::ListFilesOfType(const QString& type) {
+    pattern_ = S(PatternOfType(type));
+    SetItemText(NameField, pattern_);
+    Refresh();
 }
 
 void FileDialog::ChangeDirectory(const std::string& dir) {

@@ -4,8 +4,12 @@ namespace plenk {
 
 namespace {
 
+// The kinds of file the open dialog lists: the program's own puzzles first, then the
+// crossword files it converts into its own on opening.
+constexpr const char* OpenFileTypes = "Puzzles (*.plz)\nCrossword files (*.puz *.ipuz)";
+
 DialogTemplate FileDialogTemplate(const char* name, bool withFileList) {
-    DialogTemplate t{name, name, 20, 20, 222, 132, true, false, {}};
+    DialogTemplate t{name, name, 20, 20, 222, withFileList ? 160 : 132, true, false, {}};
     t.controls = {
         {Ctl::Static, -1, "Pu&zzle:", 6, 8, 32, 10},
         {Ctl::Edit, 100, "", 40, 6, 130, 12, CS_NONE, 255},
@@ -21,6 +25,10 @@ DialogTemplate FileDialogTemplate(const char* name, bool withFileList) {
     }
     t.controls.push_back({Ctl::Static, -1, "&Directories:", dirsX, 40, 80, 10});
     t.controls.push_back({Ctl::ListBox, 103, "", dirsX, 50, 104, 76});
+    if (withFileList) {
+        t.controls.push_back({Ctl::Static, -1, "List files of &type:", 6, 130, 100, 10});
+        t.controls.push_back({Ctl::DropList, 104, OpenFileTypes, 6, 140, 210, 36});
+    }
     return t;
 }
 

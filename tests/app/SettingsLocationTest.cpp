@@ -8,6 +8,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "AnotherUser.h"
 #include "model/WholeFile.h"
 
 namespace plenk {
@@ -15,28 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uid_t Nobody = 65534;
-
-// Folders and files as a user who owns none of them meets them. Run as root, the test
-// does its work as the user "nobody" (root may write anything), and back again after.
-class AnotherUser {
-public:
-    AnotherUser() : root_(::geteuid() == 0) {
-        if (!root_) return;
-        EXPECT_EQ(::setresgid(Nobody, Nobody, 0), 0);
-        EXPECT_EQ(::setresuid(Nobody, Nobody, 0), 0);
-    }
-    ~AnotherUser() {
-        if (!root_) return;
-        EXPECT_EQ(::setresuid(0, 0, 0), 0);
-        EXPECT_EQ(::setresgid(0, 0, 0), 0);
-    }
-    AnotherUser(const AnotherUser&) = delete;
-    AnotherUser& operator=(const AnotherUser&) = delete;
-
-private:
-    bool root_;
-};
+using test::AnotherUser;
+using test::Nobody;
 
 // An installation folder with its settings file, and the user's home for configuration.
 class SettingsLocationTest : public ::testing::Test {
@@ -54,7 +35,9 @@ protected:
     std::string Config() const { return root.filePath("home/.config").toStdString(); }
     std::string UserFile() const { return Config() + "/plenkapp/plenkapp.ini"; }
     static void Give(const std::string& path) {
-        if (::geteuid() == 0) ASSERT_EQ(::chown(path.c_str(), Nobody, Nobody), 0);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(path.c_str(), Nobody, Nobody), 0);
+        }
     }
     // Made unwritable for its owner too: a root installation as the user finds it.
     static void Protect(const std::string& path) { fs::permissions(path, fs::perms(0555)); }

@@ -23,6 +23,7 @@
 #include "FullDisk.h"
 #include "construct/GridAnalysis.h"
 #include "construct/SpecialFixture.h"
+#include "formats/CrosswordFiles.h"
 #include "model/PuzExport.h"
 #include "platform/Profile.h"
 #include "res/SpecialDialogs.h"
@@ -123,6 +124,53 @@ TEST_F(SpecialCommandsTest, SaveAsPuzExportsAndLeavesTheCurrentPuzzle) {
     EXPECT_TRUE(State.Changed);  // the puzzle itself is still unsaved
 }
 
+// Whatever the case of its extension; the solver gets a blank board, as from a .puz file,
+// and the copy reads back into the same grid and clues.
+TEST_F(SpecialCommandsTest, SaveAsIpuzExportsAndLeavesTheCurrentPuzzle) {
+    Puzzle.Guess(1, 1) = 'X';  // letters a solver once typed go with no copy
+    const PuzzleRecord kept = Puzzle;
+    for (const char* name : {"tiny.ipuz", "Other.IPUZ"}) {
+        State.Changed = true;
+        script.asked.clear();
+        script.ThenFile(Path(name));
+        SaveAsCommand(*window);
+        EXPECT_EQ(script.asked.size(), 1u) << name;
+
+        const PuzzleImport copy = ImportPuzzle(Path(name));
+        ASSERT_TRUE(copy.Ok()) << name << ": " << copy.Problem;
+        EXPECT_EQ(copy.Title, std::string(name) == "tiny.ipuz" ? "TINY" : "OTHER");
+        EXPECT_EQ(copy.Author, "A. Setter");
+        EXPECT_EQ(copy.Record.Size, 3);
+        for (int x = 1; x <= 3; ++x)
+            for (int y = 1; y <= 3; ++y) {
+                EXPECT_EQ(copy.Record.Sol(x, y), kept.Sol(x, y)) << x << "," << y;
+                EXPECT_EQ(copy.Record.Guess(x, y), 0) << x << "," << y;
+            }
+        std::vector<std::string> clues;
+        for (const Entry& e : Entries(copy.Record)) clues.push_back(ClueOfEntry(copy.Record, e));
+        EXPECT_EQ(clues, (std::vector<std::string>{"Pet that purrs", "Taxi", "", "Buzzer"}));
+        EXPECT_TRUE(copy.Report.Empty()) << copy.Report.Describe();
+        ExpectCurrentPuzzle(puzzlePath);
+        EXPECT_TRUE(State.Changed);  // the puzzle itself is still unsaved
+        EXPECT_EQ(Serialize(Puzzle), Serialize(kept));
+    }
+}
+
+// The .ipuz format's text is UTF-8: the record's Windows ANSI clues, the title made from
+// the file's name and the author from the settings arrive as the characters they are.
+TEST_F(SpecialCommandsTest, IpuzFilesCarryTheTextAsItsCharacters) {
+    WritePrivateProfileString(SettingsSection, "Name", "Zo\u00EB Br\u00FBl\u00E9", SettingsPath);
+    Puzzle.Clue(1).Assign("\x93Pet\x94 \x96 it <purrs> & more");
+    script.ThenFile(Path("caf\u00E9.ipuz"));
+    SaveAsCommand(*window);
+    const PuzzleImport copy = ImportPuzzle(Path("caf\u00E9.ipuz"));
+    ASSERT_TRUE(copy.Ok()) << copy.Problem;
+    EXPECT_EQ(copy.Title, "CAF\u00C9");
+    EXPECT_EQ(copy.Author, "Zo\u00EB Br\u00FBl\u00E9");
+    EXPECT_EQ(copy.Record.Clue(copy.Record.Ref(1, 1, Dir::Across)).Str(), "\x93Pet\x94 \x96 it <purrs> & more");
+    EXPECT_TRUE(copy.Report.Empty()) << copy.Report.Describe();
+}
+
 // With the settings of a fresh installation the .puz file names the author the
 // printouts name: the placeholder that shows the user where their name goes.
 TEST_F(SpecialCommandsTest, APuzFromAFreshInstallationHasAnAuthor) {
@@ -154,6 +202,8 @@ TEST_F(SpecialCommandsTest, SaveAsAsksBeforeReplacingAFile) {
         {"old.plz", "Puzzle already exists", IDYES, true},
         {"old.puz", "File already exists", IDNO, false},
         {"old.puz", "File already exists", IDYES, true},
+        {"old.ipuz", "File already exists", IDNO, false},
+        {"old.ipuz", "File already exists", IDYES, true},
     };
     for (const auto& c : cases) {
         std::ofstream(Path(c.name), std::ios::binary) << "old contents";
@@ -170,11 +220,15 @@ TEST_F(SpecialCommandsTest, SaveAsAsksBeforeReplacingAFile) {
     }
 }
 
-TEST_F(SpecialCommandsTest, SaveAsRefusesOtherNamesAndUnfinishedGridsForPuz) {
+TEST_F(SpecialCommandsTest, SaveAsRefusesOtherNamesAndUnfinishedGridsForPuzAndIpuz) {
     const struct { const char* name; std::vector<std::string> rows; const char* message; } cases[] = {
-        {"notes.txt", {"CAT", "A#O", "BEE"}, "Not a valid PLZ or PUZ puzzle."},
+        {"notes.txt", {"CAT", "A#O", "BEE"}, "Not a valid PLZ, PUZ or IPUZ puzzle."},
         {"unfinished.puz", {"CAT", "A#O", "B?E"},
          "Every white square needs a letter before the puzzle can be saved as .puz."},
+        {"unfinished.ipuz", {"CAT", "A#O", "B?E"},
+         "Every white square needs a letter before the puzzle can be saved as .ipuz."},
+        {"empty.ipuz", {"CA.", "A#O", "BEE"},
+         "Every white square needs a letter before the puzzle can be saved as .ipuz."},
     };
     for (const auto& c : cases) {
         Puzzle = GridFromText(c.rows);
@@ -315,6 +369,7 @@ TEST_F(SpecialCommandsTest, AFullDiskLeavesEveryFileAsItWas) {
     const struct { const char* name; void (*command)(TPuzzleWindow&); const char* message; } cases[] = {
         {"copy.plz", SaveAsCommand, "Cannot create the puzzle file."},
         {"copy.puz", SaveAsCommand, "Cannot write the file."},
+        {"copy.ipuz", SaveAsCommand, "Cannot write the file."},
         {"grid.svg", ExportMetafileCommand, "Cannot write the file."},
         {"grid.eps", ExportEpsCommand, "Cannot write the file."},
     };

@@ -1,17 +1,20 @@
 // The real program, plenkapp, in processes of its own on the tests' display, driven with
 // xdotool as a user drives it: letters typed and then a termination signal, the recovery
 // copy offered when the puzzle is opened again, Exit with the help window open, and the
-// title of each instance while others run.
+// title of each instance while others run, and a puzzle named on the command line.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
+#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "DesktopFixture.h"
+#include "formats/Ipuz.h"
+#include "model/CrosswordText.h"
 #include "grid/GridGeometry.h"
 #include "grid/Layout.h"
 #include "model/PuzzleFile.h"
@@ -76,14 +79,14 @@ protected:
 
     // Starts plenkapp; its instance lock lies in this test's folder, so only the
     // instances this test starts count.
-    QProcess& Start() {
+    QProcess& Start(const QStringList& arguments = {}) {
         auto program = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TMPDIR", dir.path());
         environment.insert("QT_QPA_PLATFORM", "xcb");
         program->setProcessEnvironment(environment);
         program->setWorkingDirectory(dir.path());
-        program->start(PLENKAPP_PATH, {});
+        program->start(PLENKAPP_PATH, arguments);
         EXPECT_TRUE(program->waitForStarted());
         programs.push_back(std::move(program));
         return *programs.back();
@@ -215,6 +218,41 @@ TEST_F(ProgramProcessTest, TheFirstTitleGoesOnlyToAnInstanceStartedWhileNoneRuns
     }
     Start();
     EXPECT_FALSE(WindowTitled(first).isEmpty()) << "none runs now";
+}
+
+// As a file manager starts the program for a puzzle file double-clicked: the file named
+// (here relative to the folder the program starts in) opens for solving, a .ipuz through the
+// .plz made beside it, with its author in the bylines.
+TEST_F(ProgramProcessTest, APuzzleNamedOnTheCommandLineOpensForSolving) {
+    Crossword tiny = CrosswordFromRows({"CAT", "O#E", "BEE"});
+    tiny.Author = "B. Maker";
+    std::ofstream(Path("tiny.ipuz"), std::ios::binary) << WriteIpuz(tiny);
+    QProcess& program = Start({"tiny.ipuz"});
+    const QString window = WindowTitled("^Plenwick Demo - " + QString::fromStdString(Path("tiny.plz")) + "$");
+    ASSERT_FALSE(window.isEmpty()) << "the puzzle is open";
+    EXPECT_EQ(Read(Path("tiny.plz")).Sol(3, 3), 'E');
+    QFile bylines(QString::fromStdString(Path("plenk.bys")));
+    ASSERT_TRUE(bylines.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bylines.readAll().toStdString(), "TINY B. Maker\r\n");
+    Activate(window);
+    Keys({"ctrl+x"});
+    EXPECT_TRUE(program.waitForFinished(10000));
+}
+
+// A file that cannot be opened is said; the program then goes on without a puzzle.
+TEST_F(ProgramProcessTest, AFileThatCannotBeOpenedIsSaidAndTheProgramStartsWithoutIt) {
+    QProcess& program = Start({Path("missing.plz").c_str()});
+    const QString alert = WindowTitled("^Plenwick alert !$");
+    ASSERT_FALSE(alert.isEmpty()) << "the alert box is up";
+    Activate(alert);
+    Keys({"Return"});
+    const QString main = WindowTitled("^Plenwick Demo$");
+    ASSERT_FALSE(main.isEmpty()) << "the main window without a puzzle";
+    EXPECT_EQ(program.state(), QProcess::Running);
+    Activate(main);
+    Keys({"ctrl+x"});
+    EXPECT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
 }
 
 }  // namespace

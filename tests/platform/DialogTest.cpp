@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QApplication>
@@ -213,6 +214,29 @@ TEST_F(FileDialogTest, ATypedNameFindsItsFileWhateverItsCase) {
         EXPECT_EQ(dialog.ChosenPath(), QDir(dir.path()).absoluteFilePath(c.chosen).toStdString()) << c.typed;
         QDir::setCurrent(dir.path());
     }
+}
+
+// A kind of file chosen from the template's list brings its patterns into the name field
+// and lists their files; a pattern typed with several in it lists each.
+TEST_F(FileDialogTest, TheKindsOfFileListTheirFilesByEachPattern) {
+    for (const char* f : {"x.puz", "Y.IPUZ", "z.ipuzz"}) {
+        QFile file(QDir(dir.path()).filePath(f));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    DialogTemplate withTypes = OpenTemplate();
+    withTypes.controls.push_back({Ctl::DropList, 104, "Puzzles (*.plz)\nCrossword files (*.puz *.ipuz)", 6, 124, 90, 30});
+    FileDialog dialog(nullptr, withTypes, "Solve puzzle", "*.PLZ");
+    dialog.SetupWindow();
+    QComboBox* types = dialog.ComboItem(104);
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(types->currentText(), "Puzzles (*.plz)");
+    EXPECT_EQ(Items(dialog.ListItem(102)), (QStringList{"a.plz", "B.PLZ"}));
+    types->setCurrentIndex(1);
+    EXPECT_EQ(dialog.ItemText(100), "*.puz *.ipuz");
+    EXPECT_EQ(Items(dialog.ListItem(102)), (QStringList{"x.puz", "Y.IPUZ"}));
+    dialog.TypeAndAccept("*.txt;*.plz");
+    EXPECT_FALSE(dialog.Ended());
+    EXPECT_EQ(Items(dialog.ListItem(102)), (QStringList{"a.plz", "B.PLZ", "notes.txt"}));
 }
 
 // Folders and files named beyond ASCII are UTF-8 on disk and are shown, typed and

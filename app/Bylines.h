@@ -1,0 +1,28 @@
+#pragma once
+// The bylines file beside the puzzles: a line for each puzzle, its name in upper case, a
+// blank and its author, in Windows ANSI. The solve-time lookup takes the first line that
+// starts with the puzzle's name, letters compared without regard to case.
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace plenk {
+
+// How a line (as read: at most its first 79 characters) stands to a puzzle's name. The
+// lookup takes a line that starts with the name whatever follows; the line is the name's
+// own when a blank or the line's end follows the name.
+enum class BylineMatch { None, Start, Own };
+BylineMatch MatchByline(const QString& line, const QString& name);
+
+// The bylines text with a line that gives the puzzle `name` its `author`, placed where the
+// lookup finds it: the text as it was when the first line the lookup takes for the name is
+// its own already; else the new line goes before that first line (one for a longer name
+// that starts with this one) or, when there is none, at the end. The text keeps its own
+// line ends (CR LF where it has none yet).
+std::string WithByline(std::string_view bylines, const QString& name, const QString& author);
+
+// Gives the puzzle at `puzzlePath` its author in the bylines file of its folder, which is
+// made when there is none, and written whole. False when it cannot be written.
+bool AddByline(const std::string& puzzlePath, const std::string& author);
+
+}  // namespace plenk

@@ -1,0 +1,110 @@
+#include "app/CrosswordConversion.h"
+
+#include <QFileInfo>
+#include <unistd.h>
+
+#include "app/Bylines.h"
+#include "app/Services.h"
+#include "formats/CrosswordFiles.h"
+#include "model/PuzzleFile.h"
+#include "model/WholeFile.h"
+#include "platform/FindFile.h"
+#include "platform/Modal.h"
+
+namespace plenk {
+
+namespace {
+
+QFileInfo Info(const std::string& path) { return QFileInfo(QString::fromStdString(path)); }
+std::string NameOf(const std::string& path) { return Info(path).fileName().toStdString(); }
+std::string FolderOf(const std::string& path) { return Info(path).absolutePath().toStdString(); }
+
+bool IsCrosswordFile(const std::string& path) {
+    const auto format = FormatOfPath(path);
+    return format == PuzzleFormat::Puz || format == PuzzleFormat::Ipuz;
+}
+
+enum class ExistingPlz { Replace, Open, Cancel };
+
+// The .plz may hold a solver's letters: replacing it takes a deliberate Yes.
+ExistingPlz AskAboutExisting(const std::string& plz, const std::string& crossword) {
+    MessageBeep(0);
+    const std::string text = NameOf(plz) + " is already there, with any letters solved so far. Replace it with a new "
+                             "conversion of " + NameOf(crossword) + "? No opens " + NameOf(plz) + " as it is.";
+    switch (MessageBox(MessageOwner(), text, "Puzzle already exists",
+                       MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2)) {
+    case IDYES: return ExistingPlz::Replace;
+    case IDNO: return ExistingPlz::Open;
+    default: return ExistingPlz::Cancel;
+    }
+}
+
+// New files go in as a temporary file renamed into place, so the folder itself must take
+// them, even where the .plz could be written in place.
+bool FolderTakesFiles(const std::string& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
+
+// What of the puzzle the .plz cannot show; the title, author and copyright are not the
+// puzzle's (the author goes to the bylines file), but the notes may be needed to solve it.
+std::string WhatWasLeftOut(const PuzzleImport& puzzle) {
+    ConversionNotes notes = puzzle.Report;
+    if (!puzzle.Notes.empty()) notes.LeftOut.push_back("the puzzle's notes");
+    return notes.Describe();
+}
+
+void TellWhatWasLeftOut(const std::string& plz, const std::string& crossword, const std::string& leftOut) {
+    MessageBeep(0);
+    MessageBox(MessageOwner(), NameOf(plz) + " was made from " + NameOf(crossword) + ": " + leftOut + ".",
+               "Puzzle converted", MB_OK | MB_ICONINFORMATION);
+}
+
+bool MakePlz(const std::string& crossword, const std::string& plz) {
+    if (!FolderTakesFiles(FolderOf(plz))) {
+        ReportError("Cannot make " + NameOf(plz) + " from " + NameOf(crossword) + ": the folder " + FolderOf(plz) +
+                    " is not writable.");
+        return false;
+    }
+    const PuzzleImport puzzle = ImportPuzzle(crossword);
+    if (!puzzle.Ok()) {
+        ReportError("Cannot open " + NameOf(crossword) + ": " + puzzle.Problem + ".");
+        return false;
+    }
+    if (!CreatePuzzleFile(plz, puzzle.Record)) {
+        ReportError("Cannot create the puzzle file.");
+        return false;
+    }
+    // The puzzle is there; a bylines file that cannot be written only loses the byline.
+    if (!puzzle.Author.empty() && !AddByline(plz, puzzle.Author)) ReportError("Cannot write the bylines file.");
+    if (const std::string leftOut = WhatWasLeftOut(puzzle); !leftOut.empty())
+        TellWhatWasLeftOut(plz, crossword, leftOut);
+    return true;
+}
+
+}  // namespace
+
+std::string PlzBeside(const std::string& crosswordPath) {
+    const QFileInfo crossword = Info(crosswordPath);
+    return FindFileNoCase(crossword.absolutePath().toStdString(), (crossword.completeBaseName() + ".plz").toStdString());
+}
+
+bool ConvertChosenCrossword(PuzzlePaths& paths) {
+    const std::string crossword = paths.DialogPath;
+    if (!IsCrosswordFile(crossword)) return true;
+    // Only a regular file is read: a FIFO of the name would wait for ever.
+    if (!IsRegularFile(crossword)) {
+        ReportError("Puzzle bad or not found.");
+        return false;
+    }
+    const std::string plz = PlzBeside(crossword);
+    if (FileExists(plz)) {
+        switch (AskAboutExisting(plz, crossword)) {
+        case ExistingPlz::Cancel: return false;
+        case ExistingPlz::Open: paths.DialogPath = plz; return true;
+        case ExistingPlz::Replace: break;
+        }
+    }
+    if (!MakePlz(crossword, plz)) return false;
+    paths.DialogPath = plz;
+    return true;
+}
+
+}  // namespace plenk

@@ -1,0 +1,23 @@
+#pragma once
+// Crosswords from elsewhere (.puz and .ipuz files) are solved and built as the program's own
+// puzzles: the chosen file becomes a .plz of the same name beside it, which then opens like
+// any puzzle and keeps the solver's letters from then on.
+#include <string>
+
+#include "app/PuzzleFiles.h"
+
+namespace plenk {
+
+// The .plz that stands for a .puz or .ipuz file: its name with the extension ".plz", or the
+// file of that name already there in another case.
+std::string PlzBeside(const std::string& crosswordPath);
+
+// When DialogPath names a .puz or .ipuz file: makes the .plz beside it (the author added to
+// the folder's bylines file) and puts that into DialogPath instead. A .plz there already
+// holds the solver's letters, so the user is asked before it is replaced; No opens it as
+// it is. False, with the reason said, when the command ends here: the file is refused or
+// missing, the folder cannot be written, or the user cancelled. Any other path is left for
+// the usual checks.
+bool ConvertChosenCrossword(PuzzlePaths& paths);
+
+}  // namespace plenk
