@@ -6,6 +6,7 @@
 #include "app/PuzzleWindow.h"
 #include "app/Services.h"
 #include "construct/ConstructPanel.h"
+#include "construct/FillCommands.h"
 #include "construct/SpecialCommands.h"
 #include "construct/StatusWindow.h"
 #include "grid/BylineWindow.h"
@@ -55,6 +56,8 @@ void TPuzzleWindow::Command(int id) {
     case CM_EXPORT_EPS: ExportEpsCommand(*this); break;
     case CM_EXPORT_CLIPPER: ExportClipperCommand(*this); break;
     case CM_ANALYZE: AnalyzeCommand(*this); break;
+    case CM_FIND_WORD: FillTools().FindWord(); break;
+    case CM_FILL: FillTools().Fill(); break;
     case CM_HELP_CONTENTS:
         if (!WinHelp(this, HelpFilePath(), HelpCommand::Context, 30)) ReportError("Cannot open the help file.");
         break;
@@ -81,6 +84,7 @@ void TPuzzleWindow::CloseSolveWindows() {
 }
 
 void TPuzzleWindow::CloseConstructWindows() {
+    if (fillTools_) fillTools_->CloseFindWord();
     delete ConstructPanel;
     delete StatusWindow;
     ConstructPanel = nullptr;

@@ -9,6 +9,7 @@
 
 #include "app/Services.h"
 #include "app/SettingsLocation.h"
+#include "construct/FillCommands.h"
 #include "grid/Layout.h"
 #include "model/PuzzleFile.h"
 #include "model/RunState.h"
@@ -96,6 +97,13 @@ TPuzzleWindow::~TPuzzleWindow() {
 Printer& TPuzzleWindow::ThePrinter() {
     if (!printer_) printer_ = std::make_unique<Printer>();
     return *printer_;
+}
+
+FillCommands& TPuzzleWindow::FillTools() {
+    if (!fillTools_)
+        fillTools_ = std::make_unique<FillCommands>(*this, *client_, Puzzle, State,
+                                                    QCoreApplication::applicationDirPath().toStdString());
+    return *fillTools_;
 }
 
 void TPuzzleWindow::SetupWindow() {

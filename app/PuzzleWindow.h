@@ -13,6 +13,7 @@
 namespace plenk {
 
 class BlockedClose;
+class FillCommands;
 class Menu;
 class Printer;
 class TBylineWindow;
@@ -62,6 +63,8 @@ public:
     // system for its printers would otherwise slow every start.
     Printer& ThePrinter();
     TClientArea& Client() const { return *client_; }
+    // Find Word and Fill, with the word list they load on first use.
+    FillCommands& FillTools();
     Menu& Menus() const { return *menu_; }
 
     void SetupWindow();
@@ -120,6 +123,7 @@ private:
     Menu* menu_;
     ProgramLaunch dictionary_;
     std::unique_ptr<Printer> printer_;
+    std::unique_ptr<FillCommands> fillTools_;
     std::unique_ptr<BlockedClose> blockedClose_;
 };
 

@@ -51,6 +51,18 @@ void KeepCrossingsFillable(const FillGrid& grid, const WordIndex& words, int slo
     }
 }
 
+// Leaves out the words that other complete entries of the grid hold: no word stands in
+// two entries.
+void LeaveOutWordsInOtherEntries(const FillGrid& grid, const WordIndex& words, int slot,
+                                 std::vector<bits::Block>& fitting) {
+    const int length = grid.Slots()[slot].Length();
+    for (int other = 0; other < static_cast<int>(grid.Slots().size()); ++other) {
+        if (other == slot || grid.Slots()[other].Length() != length) continue;
+        const int word = words.Find(grid.Pattern(other, grid.Givens()));  // no word has '.' or '?'
+        if (word >= 0) bits::Reset(fitting.data(), word);
+    }
+}
+
 }  // namespace
 
 std::vector<WordMatch> FindWords(const PuzzleRecord& grid, const WordIndex& words, int col, int row, Dir dir,
@@ -59,6 +71,7 @@ std::vector<WordMatch> FindWords(const PuzzleRecord& grid, const WordIndex& word
     const int slot = shape.SlotAt(col, row, dir);
     if (slot < 0) return {};
     std::vector<bits::Block> fitting = Fitting(shape, words, slot);
+    LeaveOutWordsInOtherEntries(shape, words, slot, fitting);
     if (check == CrossingCheck::EveryCrossingFillable) KeepCrossingsFillable(shape, words, slot, fitting);
     const int length = shape.Slots()[slot].Length();
     std::vector<WordMatch> matches;

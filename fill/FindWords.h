@@ -20,7 +20,8 @@ struct WordMatch {
     bool operator==(const WordMatch&) const = default;
 };
 
-// The entry running `dir` through (col, row); nothing where there is none.
+// The entry running `dir` through (col, row); nothing where there is none. A word that
+// another complete entry holds already is left out.
 std::vector<WordMatch> FindWords(const PuzzleRecord& grid, const WordIndex& words, int col, int row, Dir dir,
                                  CrossingCheck check);
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -126,6 +127,13 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& c) {
         w = combo;
         break;
     }
+    case Ctl::ProgressBar: {
+        auto* bar = new QProgressBar(this);
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        w = bar;
+        break;
+    }
     case Ctl::BlackFrame: blackFrames_.push_back(r); return nullptr;
     }
     w->setGeometry(r);
@@ -198,6 +206,7 @@ QLineEdit* TemplateDialog::EditItem(int id) const { return qobject_cast<QLineEdi
 QAbstractButton* TemplateDialog::ButtonItem(int id) const { return qobject_cast<QAbstractButton*>(Item(id)); }
 QListWidget* TemplateDialog::ListItem(int id) const { return qobject_cast<QListWidget*>(Item(id)); }
 QComboBox* TemplateDialog::ComboItem(int id) const { return qobject_cast<QComboBox*>(Item(id)); }
+QProgressBar* TemplateDialog::ProgressItem(int id) const { return qobject_cast<QProgressBar*>(Item(id)); }
 
 std::string TemplateDialog::ItemText(int id) const {
     QWidget* w = Item(id);

@@ -11,6 +11,7 @@ class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 
 namespace plenk {
 
@@ -27,6 +28,7 @@ enum class Ctl {
     DropList,      // a drop-down list that cannot be typed into
     BlackFrame,    // a black rectangle outline
     BitmapButton,  // the custom-control push button with bitmap faces
+    ProgressBar,   // a bar that fills from 0 to 100 per cent
 };
 
 enum CtlStyle : unsigned {
@@ -75,6 +77,7 @@ public:
     QAbstractButton* ButtonItem(int id) const;
     QListWidget* ListItem(int id) const;
     QComboBox* ComboItem(int id) const;
+    QProgressBar* ProgressItem(int id) const;
     std::string ItemText(int id) const;
     void SetItemText(int id, const std::string& text);
     bool IsChecked(int id) const;

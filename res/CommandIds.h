@@ -22,6 +22,8 @@ enum CommandId : int {
     CM_NEW_23 = 123,
     CM_REVERT = 124,
     CM_PREFERENCES = 125,
+    CM_FIND_WORD = 126,
+    CM_FILL = 127,
     CM_HELP_CONTENTS = 901,
     CM_ABOUT = 999,
 };

@@ -40,6 +40,9 @@ const std::vector<MenuItemSpec>& MainMenu() {
             {CM_EXPORT_CLIPPER, "Export &Clipper", false, {}},
             {0, "", false, {}},
             {CM_ANALYZE, "&Analyze...", false, {}},
+            {0, "", false, {}},
+            {CM_FIND_WORD, "Find &Word...\tCtrl+F", false, {}},
+            {CM_FILL, "&Fill\tCtrl+L", false, {}},
         }},
         {0, "&Help", false, {
             {CM_HELP_CONTENTS, "&Contents", false, {}},
@@ -55,6 +58,8 @@ const std::vector<AcceleratorSpec>& PlenkAcc() {
         {"Ctrl+S", CM_SAVE},
         {"Ctrl+P", CM_PRINT},
         {"Ctrl+X", CM_EXIT},
+        {"Ctrl+F", CM_FIND_WORD},
+        {"Ctrl+L", CM_FILL},
     };
     return table;
 }

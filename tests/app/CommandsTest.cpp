@@ -59,18 +59,20 @@ TEST_F(CommandsTest, TheMenuFollowsTheMode) {
     ConstructOpen(Puzzle11("c.plz"));
     ASSERT_TRUE(window->PuzzleOpen);
     EXPECT_TRUE(State.ConstructMode);
-    for (int id : {103, 104, 105, 124, 116, 112, 113, 114, 115}) EXPECT_TRUE(Can(id)) << id;
+    for (int id : {103, 104, 105, 124, 116, 112, 113, 114, 115, 126, 127}) EXPECT_TRUE(Can(id)) << id;
     EXPECT_FALSE(Can(111));
     Solve(Puzzle11("s.plz"));
     EXPECT_TRUE(State.SolveMode);
     for (int id : {103, 105, 111, 124}) EXPECT_TRUE(Can(id)) << id;
-    for (int id : {104, 116, 112, 113, 114, 115}) EXPECT_FALSE(Can(id)) << id;
+    for (int id : {104, 116, 112, 113, 114, 115, 126, 127}) EXPECT_FALSE(Can(id)) << id;
     EXPECT_FALSE(window->Menus().IsPopupEnabled(SpecialMenuPosition));
 }
 
 TEST_F(CommandsTest, AcceleratorsDoNothingBeforeAPuzzleIsOpen) {
     EXPECT_FALSE(window->Menus().Accelerate(CM_SAVE));
     EXPECT_FALSE(window->Menus().Accelerate(CM_PRINT));
+    EXPECT_FALSE(window->Menus().Accelerate(CM_FIND_WORD));
+    EXPECT_FALSE(window->Menus().Accelerate(CM_FILL));
     EXPECT_TRUE(script.asked.empty());
     Solve(Puzzle11("s.plz"));
     EXPECT_TRUE(window->Menus().CanChoose(CM_SAVE));

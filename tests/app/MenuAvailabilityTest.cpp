@@ -66,7 +66,7 @@ protected:
         EXPECT_TRUE(menu.CanChoose(CM_REVERT)) << after;
         EXPECT_EQ(menu.CanChoose(CM_FIND_DUPE), construct) << after;
         EXPECT_EQ(menu.IsPopupEnabled(SpecialMenuPosition), construct) << after;
-        for (int id : {CM_EXPORT_METAFILE, CM_EXPORT_EPS, CM_EXPORT_CLIPPER, CM_ANALYZE})
+        for (int id : {CM_EXPORT_METAFILE, CM_EXPORT_EPS, CM_EXPORT_CLIPPER, CM_ANALYZE, CM_FIND_WORD, CM_FILL})
             EXPECT_EQ(menu.CanChoose(id), construct) << after << ", item " << id;
     }
 };

@@ -11,6 +11,12 @@ using test::GridFromText;
 using test::IndexOf;
 using Matches = std::vector<WordMatch>;
 
+}  // namespace
+
+void PrintTo(const WordMatch& m, std::ostream* os) { *os << m.Word << " " << m.Score; }
+
+namespace {
+
 // 1 across C.. crosses 2 down at its middle square; nothing else crosses it.
 const std::vector<std::string> Grid = {
     "C..",
@@ -53,6 +59,18 @@ TEST_F(FindWordsTest, ACompleteEntryFindsItselfWhenItIsAWord) {
     grid_.Sol(2, 1) = 'O';
     grid_.Sol(3, 1) = 'T';
     EXPECT_EQ(FindWords(grid_, words_, 1, 1, Dir::Across, CrossingCheck::None), (Matches{{"COT", 80}}));
+}
+
+TEST_F(FindWordsTest, LeavesOutTheWordsOtherEntriesHoldAlready) {
+    // 4 across is complete; 1 across may not take its word, whatever it scores.
+    PuzzleRecord grid = GridFromText({"C..", "###", "COT"});
+    const Matches expected = {{"CAT", 90}, {"CUB", 40}};
+    EXPECT_EQ(FindWords(grid, words_, 1, 1, Dir::Across, CrossingCheck::None), expected);
+    EXPECT_EQ(FindWords(grid, words_, 1, 3, Dir::Across, CrossingCheck::None), (Matches{{"COT", 80}}))
+        << "a complete entry still finds its own word";
+    grid.Sol(3, 3) = ' ';  // CO? is not a word yet: nothing is left out for it
+    EXPECT_EQ(FindWords(grid, words_, 1, 1, Dir::Across, CrossingCheck::None),
+              (Matches{{"CAT", 90}, {"COT", 80}, {"CUB", 40}}));
 }
 
 }  // namespace

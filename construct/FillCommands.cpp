@@ -1,0 +1,91 @@
+#include "construct/FillCommands.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+#include "app/Services.h"
+#include "construct/FillDialog.h"
+#include "construct/FindWordWindow.h"
+#include "fill/FillGrid.h"
+#include "grid/Layout.h"
+#include "model/RunState.h"
+#include "platform/BackedWindow.h"
+#include "platform/Modal.h"
+#include "platform/Profile.h"
+#include "platform/ToolWindow.h"
+
+namespace plenk {
+
+namespace {
+
+bool HasOpenSquare(const PuzzleRecord& p) {
+    for (int x = 1; x <= p.Size; ++x)
+        for (int y = 1; y <= p.Size; ++y)
+            if (SquareLetter(p.Sol(x, y)) == OpenSquare) return true;
+    return false;
+}
+
+// Under the tool windows of the right-hand column, on the screen; moved left as far as it
+// must to be seen whole, since it is wider than the column.
+QPoint BelowToolWindows(const QWidget& grid, const QWidget& window) {
+    int bottom = 0;
+    for (const ToolWindow* tool : grid.findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly))
+        if (tool->isVisible()) bottom = std::max(bottom, tool->geometry().bottom());
+    QPoint place = grid.mapToGlobal(QPoint(Layout.PanelLeft, bottom + Layout.PanelGap));
+    if (const QScreen* screen = grid.screen()) {
+        const int rightmost = screen->availableGeometry().right() - window.frameGeometry().width();
+        place.setX(std::max(screen->availableGeometry().left(), std::min(place.x(), rightmost)));
+    }
+    return place;
+}
+
+}  // namespace
+
+FillCommands::FillCommands(QWidget& owner, BackedWindow& grid, PuzzleRecord& record, RunState& state,
+                           const std::string& programFolder)
+    : owner_(owner), grid_(grid), record_(record), state_(state), words_(programFolder) {}
+
+int FillSeconds() {
+    const int seconds = GetPrivateProfileInt(SettingsSection, "FillSeconds", DefaultFillSeconds, SettingsPath);
+    return seconds < 1 ? DefaultFillSeconds : std::min(seconds, LongestFillSeconds);
+}
+
+void FillCommands::FindWord() {
+    const auto words = words_.Words();
+    if (!words) return;
+    if (!findWord_) {
+        findWord_ = new TFindWordWindow(&owner_, record_, state_);
+        findWord_->move(BelowToolWindows(grid_, *findWord_));
+    }
+    findWord_->Open(words);
+}
+
+void FillCommands::Fill() {
+    if (!HasOpenSquare(record_)) {
+        MessageBox(&owner_, "Every square of the grid has a letter.", "Fill", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    const auto words = words_.Words();
+    if (!words) return;
+    FillOptions options;
+    options.TimeLimit = std::chrono::seconds(FillSeconds());
+    options.Seed = ++fills_;
+    TFillDialog dialog(&owner_);
+    const FillResult result = dialog.Run(record_, words, options);
+    if (result.Status != FillStatus::Filled) {
+        ReportError("No fill found for this grid.\n" + result.Reason);
+        return;
+    }
+    if (result.Letters.empty()) return;  // only squares that stand in no entry were open
+    PlaceFill(result, record_);
+    state_.Changed = true;
+    grid_.Invalidate();
+    if (findWord_ && findWord_->isVisible()) findWord_->Refresh();
+}
+
+void FillCommands::CloseFindWord() { delete findWord_; }
+
+TFindWordWindow* FillCommands::FindWordWindow() const { return findWord_; }
+
+}  // namespace plenk

@@ -1,0 +1,53 @@
+#pragma once
+// Find Word and Fill, the construct-mode commands that draw on the word list. Holds the
+// list, loaded when one of them is first chosen, and the Find Word window while the
+// puzzle under construction is open.
+#include <QPointer>
+#include <cstdint>
+#include <string>
+
+#include "construct/WordSource.h"
+#include "model/PuzzleRecord.h"
+
+class QWidget;
+
+namespace plenk {
+
+class BackedWindow;
+class TFindWordWindow;
+struct RunState;
+
+inline constexpr int DefaultFillSeconds = 10;   // "FillSeconds" when it is not set, or below 1
+inline constexpr int LongestFillSeconds = 3600;
+
+class FillCommands {
+public:
+    // `owner` owns the windows and the questions; `grid` shows the record.
+    FillCommands(QWidget& owner, BackedWindow& grid, PuzzleRecord& record, RunState& state,
+                 const std::string& programFolder);
+
+    // Opens the Find Word window, or brings it forward with the cursor's entry.
+    void FindWord();
+    // Fills every square without a letter within the time limit, or says why it cannot.
+    // The record changes in one step, as Revert can take back: it is not saved.
+    void Fill();
+    // The puzzle under construction goes, and the Find Word window with it.
+    void CloseFindWord();
+
+    TFindWordWindow* FindWordWindow() const;
+    WordSource& Words() { return words_; }
+
+private:
+    QWidget& owner_;
+    BackedWindow& grid_;
+    PuzzleRecord& record_;
+    RunState& state_;
+    WordSource words_;
+    QPointer<TFindWordWindow> findWord_;
+    std::uint64_t fills_ = 0;  // each Fill of the run starts from a seed of its own
+};
+
+// "FillSeconds" from the settings file, within 1 to LongestFillSeconds.
+int FillSeconds();
+
+}  // namespace plenk

@@ -1,0 +1,184 @@
+#include "construct/FindWordWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QListWidget>
+#include <algorithm>
+#include <cstring>
+
+#include "grid/GridPainter.h"
+#include "model/RunState.h"
+#include "platform/Modal.h"
+#include "res/FillDialogs.h"
+
+namespace plenk {
+
+namespace {
+
+Square Step(Square s, Dir dir, int by) {
+    return dir == Dir::Across ? Square{s.x + by, s.y} : Square{s.x, s.y + by};
+}
+
+bool IsWhite(const PuzzleRecord& p, Square s) { return p.Inside(s.x, s.y) && !p.IsBlack(s.x, s.y); }
+
+// "12 Across: C.T..": the entry as the clue editor labels it, and its letters, a dot for
+// each empty square.
+std::string EntryLabel(const PuzzleRecord& p, const Entry& e) {
+    std::string letters = EntryWord(p, e.Col, e.Row, e.Direction);
+    std::replace(letters.begin(), letters.end(), '\0', '.');
+    return std::to_string(e.Number) + (e.Direction == Dir::Across ? " Across: " : " Down: ") + letters;
+}
+
+std::string CountText(std::size_t count) {
+    if (count == 0) return "No word fits.";
+    if (count == 1) return "1 word fits.";
+    return std::to_string(count) + " words fit.";
+}
+
+}  // namespace
+
+TFindWordWindow::TFindWordWindow(QWidget* parent, PuzzleRecord& record, RunState& state)
+    : TemplateDialog(parent, FindWordDlg()), record_(record), state_(state) {
+    setModal(false);
+    QListWidget* list = ListItem(FoundWords);
+    list->setUniformItemSizes(true);  // a short entry has thousands of words
+    connect(list, &QListWidget::itemDoubleClicked, this, [this] { PlaceChosen(); });
+    connect(ButtonItem(CrossingsFillable), &QAbstractButton::toggled, this, [this] { Refresh(); });
+    qApp->installEventFilter(this);
+}
+
+void TFindWordWindow::Open(std::shared_ptr<const WordIndex> words) {
+    words_ = std::move(words);
+    looked_.reset();
+    Refresh();
+    show();
+    raise();
+    activateWindow();
+    ListItem(FoundWords)->setFocus();
+}
+
+void TFindWordWindow::Command(int id) {
+    if (id == PlaceButton) PlaceChosen();
+    else TemplateDialog::Command(id);
+}
+
+bool TFindWordWindow::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (isVisible()) RefreshSoon();
+        break;
+    default: break;
+    }
+    return false;
+}
+
+// After the event that called for it has been handled, and once for a burst of them.
+void TFindWordWindow::RefreshSoon() {
+    if (refreshPending_) return;
+    refreshPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshPending_ = false;
+            if (isVisible()) Refresh();
+        },
+        Qt::QueuedConnection);
+}
+
+TFindWordWindow::Looked TFindWordWindow::LookNow() const {
+    Looked now;
+    if (state_.HasCursor()) now.Cursor = SquareAt(state_.CursorX, state_.CursorY);
+    now.Direction = state_.HighlightDirection;
+    now.Check = IsChecked(CrossingsFillable) ? CrossingCheck::EveryCrossingFillable : CrossingCheck::None;
+    now.Words = words_.get();
+    now.Size = record_.Size;
+    std::memcpy(now.Letters.data(), record_.Solution, now.Letters.size());
+    return now;
+}
+
+// The entry through the cursor square in the highlight's direction: the run it starts, as
+// typing fills it.
+std::optional<Entry> TFindWordWindow::EntryAtCursor(const Looked& now) const {
+    if (!now.Cursor || !IsWhite(record_, *now.Cursor)) return std::nullopt;
+    Square first = *now.Cursor;
+    while (IsWhite(record_, Step(first, now.Direction, -1))) first = Step(first, now.Direction, -1);
+    for (const Entry& e : Entries(record_))
+        if (e.Col == first.x && e.Row == first.y && e.Direction == now.Direction) return e;
+    return std::nullopt;
+}
+
+void TFindWordWindow::Refresh() {
+    const Looked now = LookNow();
+    if (looked_ && *looked_ == now) return;
+    looked_ = now;
+    entry_ = EntryAtCursor(now);
+    matches_.clear();
+    if (entry_ && words_) matches_ = FindWords(record_, *words_, entry_->Col, entry_->Row, entry_->Direction, now.Check);
+    ShowEntry();
+    ShowWords();
+}
+
+void TFindWordWindow::ShowEntry() {
+    SetItemText(FoundEntry, entry_ ? EntryLabel(record_, *entry_) : "");
+    if (!looked_->Cursor) SetItemText(FoundCount, "Click a square of the grid to choose an entry.");
+    else if (!entry_) SetItemText(FoundCount, "No entry at the cursor.");
+    else SetItemText(FoundCount, CountText(matches_.size()));
+}
+
+void TFindWordWindow::ShowWords() {
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(matches_.size()));
+    for (const WordMatch& m : matches_) lines << QString::fromStdString(m.Word + "\t" + std::to_string(m.Score));
+    QListWidget* list = ListItem(FoundWords);
+    list->clear();
+    list->addItems(lines);
+    if (!lines.isEmpty()) list->setCurrentRow(0);
+}
+
+void TFindWordWindow::PlaceChosen() {
+    const int row = ListItem(FoundWords)->currentRow();
+    if (!entry_ || row < 0 || row >= static_cast<int>(matches_.size()) || !Fits(matches_[row].Word)) {
+        MessageBeep(0);
+        return;
+    }
+    const std::string& word = matches_[row].Word;
+    if (word == EntryWord(record_, entry_->Col, entry_->Row, entry_->Direction)) return;  // there already
+    WriteWord(word);
+    Refresh();
+}
+
+// The word still agrees with every letter of the entry; empty and undecided squares take any.
+bool TFindWordWindow::Fits(const std::string& word) const {
+    const std::string letters = EntryWord(record_, entry_->Col, entry_->Row, entry_->Direction);
+    if (letters.size() != word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (letters[i] != '\0' && letters[i] != '?' && letters[i] != word[i]) return false;
+    return true;
+}
+
+void TFindWordWindow::WriteWord(const std::string& word) {
+    Square s{entry_->Col, entry_->Row};
+    for (const char letter : word) {
+        record_.Sol(s.x, s.y) = static_cast<std::uint8_t>(letter);
+        s = Step(s, entry_->Direction, 1);
+    }
+    state_.Changed = true;
+    DrawEntry(word);
+}
+
+// The squares from the cursor on keep their highlight, as typing leaves them.
+void TFindWordWindow::DrawEntry(const std::string& word) {
+    const Square cursor = *looked_->Cursor;
+    const int cursorAt = entry_->Direction == Dir::Across ? cursor.x - entry_->Col : cursor.y - entry_->Row;
+    Square s{entry_->Col, entry_->Row};
+    for (int i = 0; i < static_cast<int>(word.size()); ++i) {
+        PaintTypedSquare(s, word[i], i >= cursorAt ? RunLook::Highlighted : RunLook::Plain);
+        s = Step(s, entry_->Direction, 1);
+    }
+}
+
+}  // namespace plenk

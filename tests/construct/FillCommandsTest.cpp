@@ -1,0 +1,395 @@
+// Find Word and Fill in the main window, as a constructor uses them: Ctrl+F and Ctrl+L on
+// the keyboard, clicks on the grid and in the Find Word list, Enter, Cancel, Revert.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+
+#include "ConstructPanelFixture.h"
+#include "construct/FillCommands.h"
+#include "construct/FillDialog.h"
+#include "construct/FindWordWindow.h"
+#include "fill/FillText.h"
+#include "fill/WordListFile.h"
+#include "grid/GridPainter.h"
+#include "platform/Profile.h"
+#include "res/FillDialogs.h"
+
+namespace plenk {
+namespace {
+
+using Rows = std::vector<std::string>;
+using Words = std::initializer_list<std::pair<const char*, int>>;
+
+// 1 Across "C.." crosses 2 Down at its middle square; nothing else crosses either.
+const Rows Corner = {"C..", "#.#", "#.#"};
+const Words CornerWords = {{"CUB", 40}, {"COT", 80}, {"CAT", 90}, {"DOG", 90}, {"OWL", 50}, {"URN", 60}};
+
+// Its only fill from these words is CAT, ORE, WED across.
+const Rows Square3 = {".A.", "...", "..."};
+const Words Square3Words = {{"CAT", 50}, {"ORE", 50}, {"WED", 50}, {"COW", 50}, {"ARE", 50},
+                            {"TED", 50}, {"DOG", 90}, {"EMU", 90}, {"OAT", 90}, {"ACE", 90},
+                            {"TOE", 90}, {"ODE", 90}, {"CAR", 90}};
+
+// Eleven squares a side and no black square: the built-in list has words enough for every
+// entry, and the search goes on until it is stopped.
+Rows OpenEleven() { return test::FilledRows(11, '.'); }
+
+// A letter drawn into the grid: where, and on what background.
+struct DrawnLetter {
+    std::string letter;
+    int x, y;
+    Rgb background;
+    bool operator==(const DrawnLetter&) const = default;
+};
+
+void PrintTo(const DrawnLetter& l, std::ostream* os) {
+    *os << l.letter << " at (" << l.x << ", " << l.y << ") on RGB(" << l.background.r << ", " << l.background.g
+        << ", " << l.background.b << ")";
+}
+
+class FillCommandsTest : public test::ConstructPanelFixture {
+protected:
+    void SetUp() override {
+        ConstructPanelFixture::SetUp();
+        UseWords(CornerWords);
+    }
+
+    // The compiled list the commands read, as plenkapp.wds in a folder of the test's own.
+    void UseWords(Words words) {
+        WordList list = test::ListOf(words);
+        for (int length = MinWordLength; length <= MaxWordLength; ++length) list.SortByScore(length);
+        ASSERT_TRUE(WriteWordListFile(Path(WordListFileName), list));
+        window->FillTools().Words() = WordSource(dir.path().toStdString());
+    }
+    void UseBuiltInWords() { window->FillTools().Words() = WordSource(PLENK_BIN_DIR); }
+
+    // A shortcut as the user types it into the main window, which has the keyboard.
+    void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+        Settle();
+    }
+    void ClickSquareWith(Qt::MouseButton button, int x, int y) {
+        const int half = Layout.CellSize / 2;
+        QTest::mouseClick(&window->Client(), button, {}, QPoint(SquareLeft(x) + half, SquareTop(y) + half));
+        Settle();
+    }
+    void ClickSquare(int x, int y) { ClickSquareWith(Qt::LeftButton, x, y); }
+    void RightClickSquare(int x, int y) { ClickSquareWith(Qt::RightButton, x, y); }
+
+    TFindWordWindow* FindWord() const { return window->FillTools().FindWordWindow(); }
+    QListWidget& List() const { return *FindWord()->ListItem(FoundWords); }
+    std::string Text(int id) const { return FindWord()->ItemText(id); }
+    // The list's lines, each a word, a tab and its score.
+    std::vector<std::string> Listed() const {
+        std::vector<std::string> lines;
+        for (int i = 0; i < List().count(); ++i) lines.push_back(List().item(i)->text().toStdString());
+        return lines;
+    }
+    void ChooseRow(int row) {
+        List().setCurrentRow(row);
+        Settle();
+    }
+
+    std::vector<std::string> Alerts() const {
+        std::vector<std::string> texts;
+        for (const Question& q : script.asked)
+            if (q.caption == "Plenwick alert !") texts.push_back(q.text);
+        return texts;
+    }
+    static std::vector<DrawnLetter> Letters(const DcRecorder& recorder) {
+        std::vector<DrawnLetter> letters;
+        for (const DcCall& call : recorder.Only(DcOp::TextOut))
+            letters.push_back({call.text, call.args[0], call.args[1], call.bkColor});
+        return letters;
+    }
+    static DrawnLetter LetterAt(char letter, int x, int y, Rgb background) {
+        return {std::string(1, letter), SquareLeft(x) + Layout.LetterDX + LetterNudge(letter),
+                SquareTop(y) + Layout.LetterDY, background};
+    }
+};
+
+// ---- Find Word ----
+
+TEST_F(FillCommandsTest, CtrlFListsTheWordsThatFitTheCursorsEntryBestFirst) {
+    OpenForConstruction(Corner);
+    EXPECT_FALSE(window->FillTools().Words().Loaded()) << "the list is loaded on first use, not before";
+    ClickSquare(3, 1);
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_NE(FindWord(), nullptr);
+    EXPECT_TRUE(FindWord()->isVisible());
+    EXPECT_TRUE(window->FillTools().Words().Loaded());
+    EXPECT_EQ(FindWord()->windowTitle(), "Find Word");
+    EXPECT_EQ(Text(FoundEntry), "1 Across: C..");
+    EXPECT_TRUE(FindWord()->IsChecked(CrossingsFillable)) << "on at first";
+    // CAT would leave 2 Down starting with A, which no word does.
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"COT\t80", "CUB\t40"}));
+    EXPECT_EQ(Text(FoundCount), "2 words fit.");
+    EXPECT_EQ(List().currentRow(), 0) << "Enter places the best word at once";
+
+    QTest::mouseClick(FindWord()->ButtonItem(CrossingsFillable), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"CAT\t90", "COT\t80", "CUB\t40"}));
+    EXPECT_EQ(Text(FoundCount), "3 words fit.");
+}
+
+TEST_F(FillCommandsTest, TheListFollowsTheCursorAndTheLettersWhileItIsOpen) {
+    OpenForConstruction(Corner);
+    ClickSquare(1, 1);
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(Text(FoundEntry), "1 Across: C..");
+
+    RightClickSquare(2, 2);  // the crossing entry, from its middle square
+    EXPECT_EQ(Text(FoundEntry), "2 Down: ...");
+    // 1 Across needs an A, O or U in its middle: the first letter of 2 Down.
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"URN\t60", "OWL\t50"}));
+
+    QTest::keyClick(&window->Client(), Qt::Key_W);  // typed into 2 Down's middle square
+    Settle();
+    EXPECT_EQ(Text(FoundEntry), "2 Down: .W.");
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"OWL\t50"}));
+    EXPECT_EQ(Text(FoundCount), "1 word fits.");
+
+    ClickSquare(1, 2);  // a black square: no cursor
+    EXPECT_EQ(Text(FoundEntry), "");
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_EQ(Text(FoundCount), "Click a square of the grid to choose an entry.");
+
+    ClickSquare(2, 3);  // across there is only the square itself
+    EXPECT_EQ(Text(FoundCount), "No entry at the cursor.");
+}
+
+TEST_F(FillCommandsTest, EnterPlacesTheChosenWordAndDrawsItAsTypingWould) {
+    OpenForConstruction(Corner);
+    RightClickSquare(2, 2);
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(Listed(), (std::vector<std::string>{"URN\t60", "OWL\t50"}));
+    ChooseRow(1);
+    State.Changed = false;
+    DcRecorder recorder;
+    window->Client().SetRecorder(&recorder);
+
+    QTest::keyClick(&List(), Qt::Key_Return);
+    Settle();
+    window->Client().SetRecorder(nullptr);
+    EXPECT_EQ(test::RowsOf(Puzzle), (Rows{"CO.", "#W#", "#L#"}));
+    EXPECT_TRUE(State.Changed);
+    // The square above the cursor plain, the cursor's run still highlighted; nothing else.
+    EXPECT_EQ(Letters(recorder), (std::vector<DrawnLetter>{LetterAt('O', 2, 1, White),
+                                                           LetterAt('W', 2, 2, HighlightColour),
+                                                           LetterAt('L', 2, 3, HighlightColour)}));
+    EXPECT_EQ(CursorSquare(), (Square{2, 2}));
+    EXPECT_EQ(Text(FoundEntry), "2 Down: OWL");
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"OWL\t50"}));
+}
+
+TEST_F(FillCommandsTest, ADoubleClickPlacesTheWordClickedAndNoWordIsPlacedTwice) {
+    OpenForConstruction(Rows{"C..", "#.#", "COT"});
+    ClickSquare(2, 1);
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    QTest::mouseClick(FindWord()->ButtonItem(CrossingsFillable), Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(Listed(), (std::vector<std::string>{"CAT\t90", "CUB\t40"})) << "COT stands in 4 Across";
+    QListWidget& list = List();
+    const QPoint cub = list.visualItemRect(list.item(1)).center();
+    // As the window system reports a double-click: press, release, double-click, release.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cub);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, cub);
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, cub);
+    Settle();
+    EXPECT_EQ(test::RowsOf(Puzzle)[0], "CUB");
+    EXPECT_TRUE(State.Changed);
+}
+
+TEST_F(FillCommandsTest, FindWordIsAConstructionCommandAndGoesWithThePuzzle) {
+    script.ThenFile(MakePuzzleFile("solve.plz", test::GridFromText({"CAT", "A#O", "BEE"})));
+    window->Command(CM_SOLVE);
+    ClickSquare(1, 1);
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(FindWord(), nullptr) << "Ctrl+F does nothing while solving";
+    PressKey(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(test::RowsOf(Puzzle), (Rows{"CAT", "A#O", "BEE"}));
+    EXPECT_FALSE(window->FillTools().Words().Loaded());
+
+    OpenForConstruction(Corner);
+    ClickSquare(1, 1);
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_NE(FindWord(), nullptr);
+    script.ThenFile(MakePuzzleFile("solve.plz", test::GridFromText({"CAT", "A#O", "BEE"})));
+    window->Command(CM_SOLVE);
+    Settle();
+    EXPECT_EQ(FindWord(), nullptr) << "closed with the construct panel";
+}
+
+// ---- Fill ----
+
+TEST_F(FillCommandsTest, CtrlLFillsTheGridAndShowsIt) {
+    UseWords(Square3Words);
+    OpenForConstruction(Square3);
+    DcRecorder recorder;
+    window->Client().SetRecorder(&recorder);
+    PressKey(Qt::Key_L, Qt::ControlModifier);
+    window->Client().repaint();  // a paint redraws the picture only where it was invalidated
+    window->Client().SetRecorder(nullptr);
+    EXPECT_EQ(test::RowsOf(Puzzle), (Rows{"CAT", "ORE", "WED"}));
+    EXPECT_TRUE(State.Changed);
+    EXPECT_TRUE(Alerts().empty());
+    std::string shown;
+    for (const DrawnLetter& l : Letters(recorder)) shown += l.letter;
+    EXPECT_EQ(shown, "CATOREWED");
+}
+
+TEST_F(FillCommandsTest, AGridWithoutAFillStaysAsItWasAndSaysSo) {
+    OpenForConstruction(Rows{"Q..", "...", "..."});
+    const RecordBytes before = Serialize(Puzzle);
+    PressKey(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(Alerts(), (std::vector<std::string>{"No fill found for this grid.\n"
+                                                  "No word of the list fits 1 across (Q..)."}));
+    EXPECT_EQ(Serialize(Puzzle), before);
+    EXPECT_FALSE(State.Changed);
+}
+
+TEST_F(FillCommandsTest, AGridWithEveryLetterIsLeftAloneWithoutLoadingTheList) {
+    OpenForConstruction(Rows{"CAT", "A#O", "BEE"});
+    PressKey(Qt::Key_L, Qt::ControlModifier);
+    ASSERT_EQ(script.asked.size(), 2u);  // the file dialog, then this
+    EXPECT_EQ(script.asked[1].text, "Every square of the grid has a letter.");
+    EXPECT_EQ(script.asked[1].caption, "Fill");
+    EXPECT_FALSE(State.Changed);
+    EXPECT_FALSE(window->FillTools().Words().Loaded());
+}
+
+// The search runs on a thread of its own: the bar moves and Cancel is answered meanwhile.
+TEST_F(FillCommandsTest, CancelStopsTheSearchAndLeavesTheGridWhole) {
+    UseBuiltInWords();
+    ASSERT_TRUE(WritePrivateProfileString(SettingsSection, "FillSeconds", "60", SettingsPath));
+    OpenForConstruction(OpenEleven());
+    const RecordBytes before = Serialize(Puzzle);
+    int barSeen = -1;
+    std::function<void()> cancelOnceTheBarMoves = [&] {
+        auto* dialog = qobject_cast<TFillDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->ProgressItem(FillProgressBar)->value() > 0) {
+            barSeen = dialog->ProgressItem(FillProgressBar)->value();
+            QTest::mouseClick(dialog->ButtonItem(IDCANCEL), Qt::LeftButton);
+            return;
+        }
+        QTimer::singleShot(20, cancelOnceTheBarMoves);
+    };
+    QTimer::singleShot(0, cancelOnceTheBarMoves);
+    PressKey(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_GT(barSeen, 0);
+    EXPECT_LT(barSeen, 100);
+    EXPECT_EQ(Alerts(), (std::vector<std::string>{"No fill found for this grid.\nCancelled before a fill was found."}));
+    EXPECT_EQ(Serialize(Puzzle), before);
+    EXPECT_FALSE(State.Changed);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(FillCommandsTest, TheSearchStopsAtTheSettingsTimeLimit) {
+    UseBuiltInWords();
+    ASSERT_TRUE(WritePrivateProfileString(SettingsSection, "FillSeconds", "1", SettingsPath));
+    OpenForConstruction(OpenEleven());
+    const RecordBytes before = Serialize(Puzzle);
+    PressKey(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(Alerts(), (std::vector<std::string>{"No fill found for this grid.\nNo fill found within the time limit."}));
+    EXPECT_EQ(Serialize(Puzzle), before);
+}
+
+TEST_F(FillCommandsTest, FillSecondsDefaultsToTenAndStaysWithinAnHour) {
+    const struct { const char* value; int seconds; } cases[] = {
+        {nullptr, 10}, {"", 10}, {"soon", 10}, {"0", 10}, {"-5", 10}, {"1", 1}, {"45", 45}, {"3600", 3600}, {"99999", 3600},
+    };
+    for (const auto& c : cases) {
+        std::remove(SettingsPath.c_str());
+        if (c.value) {
+            ASSERT_TRUE(WritePrivateProfileString(SettingsSection, "FillSeconds", c.value, SettingsPath));
+        }
+        EXPECT_EQ(FillSeconds(), c.seconds) << (c.value ? c.value : "no key");
+    }
+}
+
+// Revert reloads the puzzle file, and the fill is never written there by itself.
+TEST_F(FillCommandsTest, RevertTakesBackAFill) {
+    UseWords(Square3Words);
+    OpenForConstruction(Square3);
+    const RecordBytes saved = Serialize(Puzzle);
+    PressKey(Qt::Key_L, Qt::ControlModifier);
+    ASSERT_EQ(test::RowsOf(Puzzle), (Rows{"CAT", "ORE", "WED"}));
+    PuzzleRecord onDisk;
+    ASSERT_TRUE(ReadPuzzleFile(State.PuzzleFile, onDisk));
+    EXPECT_EQ(Serialize(onDisk), saved) << "the fill is not saved by itself";
+
+    script.ThenId(IDOK);
+    window->Command(CM_REVERT);
+    EXPECT_EQ(Serialize(Puzzle), saved);
+    EXPECT_EQ(test::RowsOf(Puzzle), Square3);
+    EXPECT_FALSE(State.Changed);
+}
+
+// ---- The word lists ----
+
+TEST_F(FillCommandsTest, TheUsersListAddsWordsAndItsSkippedLinesAreToldOncePerLoading) {
+    const Rows grid = {"XQ...", "#####", "#####", "#####", "#####"};
+    std::ofstream(Path("mine.txt")) << "xqzzy;70\nnot a word\nzebra\n";
+    std::ofstream(Path("other.txt")) << "xqzzy\n\n;12\nxq-zzz;x\nxqxxx;101\n";
+    ASSERT_TRUE(WritePrivateProfileString(SettingsSection, "WordList", "mine.txt", SettingsPath));
+    OpenForConstruction(grid);
+    PressKey(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(test::RowsOf(Puzzle)[0], "XQZZY");
+    EXPECT_EQ(Alerts(), (std::vector<std::string>{"Line 2 of the word list mine.txt holds no word and was skipped."}));
+
+    Puzzle = test::GridFromText(grid);
+    PressKey(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(test::RowsOf(Puzzle)[0], "XQZZY");
+    EXPECT_EQ(Alerts().size(), 1u) << "the list is not loaded again";
+
+    ASSERT_TRUE(WritePrivateProfileString(SettingsSection, "WordList", Path("other.txt"), SettingsPath));
+    Puzzle = test::GridFromText(grid);
+    PressKey(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(test::RowsOf(Puzzle)[0], "XQZZY");
+    ASSERT_EQ(Alerts().size(), 2u);
+    EXPECT_EQ(Alerts()[1], "3 lines of the word list " + Path("other.txt") +
+                               " hold no word and were skipped, the first at line 3.");
+}
+
+TEST_F(FillCommandsTest, AListThatCannotBeReadIsReportedAndNothingElseHappens) {
+    const struct { const char* name; std::string folder; std::string userList; std::string alert; } cases[] = {
+        {"no compiled list", Path("nowhere"), "", "Cannot read the word list " + Path("nowhere/plenkapp.wds") + "."},
+        {"no user's list", dir.path().toStdString(), "missing.txt",
+         "Cannot read the word list " + Path("missing.txt") + "."},
+    };
+    OpenForConstruction(Corner);
+    ClickSquare(1, 1);
+    for (const auto& c : cases) {
+        window->FillTools().Words() = WordSource(c.folder);
+        ASSERT_TRUE(WritePrivateProfileString(SettingsSection, "WordList", c.userList, SettingsPath));
+        script.asked.clear();
+        PressKey(Qt::Key_L, Qt::ControlModifier);
+        PressKey(Qt::Key_F, Qt::ControlModifier);
+        EXPECT_EQ(Alerts(), (std::vector<std::string>{c.alert, c.alert})) << c.name;
+        EXPECT_EQ(test::RowsOf(Puzzle), Corner) << c.name;
+        EXPECT_EQ(FindWord(), nullptr) << c.name;
+    }
+}
+
+TEST(UserListPath, IsTakenFromTheSettingsFilesFolderUnlessAbsoluteOrHome) {
+    const std::string home = QDir::homePath().toStdString();
+    const struct { const char* value; std::string path; } cases[] = {
+        {"/lists/mine.txt", "/lists/mine.txt"},
+        {"~/lists/mine.txt", home + "/lists/mine.txt"},
+        {"mine.txt", "/opt/plenkapp/mine.txt"},
+        {"lists/mine.txt", "/opt/plenkapp/lists/mine.txt"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UserListPath(c.value, "/opt/plenkapp/plenkapp.ini"), c.path) << c.value;
+}
+
+}  // namespace
+}  // namespace plenk
