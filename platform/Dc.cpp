@@ -81,6 +81,15 @@ std::vector<DcCall> DcRecorder::Only(DcOp op) const {
     return out;
 }
 
+namespace {
+std::function<void(const DcCall&)>& Observer() {
+    static std::function<void(const DcCall&)> observer;
+    return observer;
+}
+}  // namespace
+
+void DcRecorder::SetObserver(std::function<void(const DcCall&)> observer) { Observer() = std::move(observer); }
+
 int DcRecorder::Count(DcOp op) const {
     int n = 0;
     for (const auto& c : calls) n += c.op == op;
@@ -178,6 +187,7 @@ void Dc::Log(DcOp op, std::vector<int> args, std::string text) {
     if (!recorder_) return;
     DcCall call{op, std::move(args), std::move(text), CurrentPen(), CurrentBrush(), CurrentFont(),
                 state_.textColor, state_.bkColor, state_.bkMode};
+    if (Observer()) Observer()(call);
     recorder_->calls.push_back(std::move(call));
 }
 

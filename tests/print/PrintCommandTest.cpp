@@ -29,6 +29,11 @@ constexpr int Manuscript = 132, NumberedGrid = 133, SolutionGrid = 134, PuzzlePa
 constexpr int PrinterName = 131, TitleEdit = 141;
 
 // Copies of the printed files, kept beside the test program for a look at them.
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::string KeptCopies() {
     static const std::string folder = QDir::current().absoluteFilePath("print-output").toStdString();
     QDir().mkpath(QString::fromStdString(folder));
@@ -348,6 +353,41 @@ TEST_F(PrintCommandTest, EnterInThePrintDialogsPressesTheFocusedButtonElseTheDef
     EXPECT_EQ(printer.PortName(), dir.path().toStdString() + "/") << "Cancel keeps the printer";
     setup({Qt::Key_Return});
     EXPECT_EQ(printer.PortName(), Path("keys.pdf"));
+}
+
+// Every sample puzzle, with its bylines file beside it, prints in every style: the file has
+// as many pages as the job drew and starts with the puzzle's name. The files are kept in
+// print-output/samples/ as NAME-STYLE.pdf, for a look or for comparing two builds.
+TEST_F(PrintCommandTest, EverySamplePuzzlePrintsInEveryStyle) {
+    const QDir samples(PLENK_SAMPLES_DIR);
+    const std::string kept = KeptCopies() + "/samples";
+    QDir().mkpath(QString::fromStdString(kept));
+    QFile::copy(samples.filePath("plenk.bys"), QString::fromStdString(Path("plenk.bys")));
+    State.SolveMode = false;
+    State.ConstructMode = true;
+    struct Style { int button; std::int16_t number; const char* name; };
+    const Style styles[] = {{Manuscript, 1, "manuscript"}, {NumberedGrid, 2, "numbered-grid"},
+                            {SolutionGrid, 3, "solution-grid"}, {PuzzlePage, 4, "puzzle-page"}};
+    for (const char* name : {"meadow", "lantern", "granite", "pebble_4", "oak_elm", "tangible", "the_kiln", "marble2"}) {
+        const std::string upper = QString(name).toUpper().toStdString();
+        puzzlePath = Path(std::string(name) + ".plz");
+        pdf = Path(upper + ".pdf");
+        const std::string bytes = ReadAll(samples.filePath(QString(name) + ".plz").toStdString());
+        ASSERT_EQ(bytes.size(), static_cast<std::size_t>(RecordSize)) << name;
+        Deserialize({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, Puzzle);
+        for (const Style& style : styles) {
+            SCOPED_TRACE(std::string(name) + " " + style.name);
+            State.PrintStyle = style.number;
+            const std::size_t expectedPages = PrintJob(upper + ".PLZ").size();
+            Print(style.button);
+            const auto pages = PdfPages(pdf);
+            ASSERT_EQ(pages.size(), expectedPages);
+            EXPECT_NE(pages.at(0).find(upper), std::string::npos);
+            const QString copy = QString::fromStdString(kept + "/" + name + "-" + style.name + ".pdf");
+            QFile::remove(copy);
+            QFile::copy(QString::fromStdString(pdf), copy);
+        }
+    }
 }
 
 }  // namespace
