@@ -80,7 +80,7 @@ TPuzzleWindow::TPuzzleWindow(const std::string& title)
     menu_ = new Menu(menuBar(), MainMenu(), [this](int id) { Command(id); });
     menu_->InstallAccelerators(this, PlenkAcc());
     ComputeWindowMetrics(Layout);
-    State.PrintStyle = 1;
+    State.PrintStyle = PrintStyle::Manuscript;
     State.SolveMode = true;
     State.ConstructMode = false;
     Paths.PuzzlePath = "*.PLZ";

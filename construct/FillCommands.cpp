@@ -20,10 +20,9 @@ namespace plenk {
 namespace {
 
 bool HasOpenSquare(const PuzzleRecord& p) {
-    for (int x = 1; x <= p.Size; ++x)
-        for (int y = 1; y <= p.Size; ++y)
-            if (SquareLetter(p.Sol(x, y)) == OpenSquare) return true;
-    return false;
+    bool open = false;
+    p.ForEachSquare([&](int x, int y) { open = open || SquareLetter(p.Sol(x, y)) == OpenSquare; });
+    return open;
 }
 
 // Under the tool windows of the right-hand column, on the screen; moved left as far as it

@@ -15,6 +15,7 @@
 #include "construct/GridAnalysis.h"
 #include "construct/GridPicture.h"
 #include "formats/CrosswordFiles.h"
+#include "model/NoCase.h"
 #include "model/PuzExport.h"
 #include "model/PuzzleFile.h"
 #include "model/RunState.h"
@@ -31,13 +32,6 @@ namespace plenk {
 namespace {
 
 constexpr double ClipboardPixelsPerInch = 150;
-
-bool EndsWithNoCase(const std::string& path, std::string_view ending) {
-    return path.size() >= ending.size() &&
-           std::equal(ending.begin(), ending.end(), path.end() - static_cast<std::ptrdiff_t>(ending.size()),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                  std::tolower(static_cast<unsigned char>(b)); });
-}
 
 // The position of the extension's dot in the path's last part, or npos.
 std::size_t ExtensionDot(const std::string& path) {

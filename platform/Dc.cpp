@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/Fonts.h"
+#include "platform/Palette.h"
 
 namespace plenk {
 
@@ -39,8 +40,6 @@ GdiObject Resolve(HGdiObj handle) {
     auto it = created.find(handle);
     return it != created.end() ? it->second : GdiObject{BrushDesc{true, {}}};
 }
-
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 const char* OpName(DcOp op) {
     switch (op) {

@@ -29,10 +29,9 @@ std::string Setting(const char* key, const char* fallback) {
     return Utf8Head(GetPrivateProfileString(SettingsSection, key, fallback, SettingsPath), 60);
 }
 
-int ReadLowestLine() {
-    const int lines = GetPrivateProfileInt(SettingsSection, "PageLength", 62, SettingsPath);
-    return lines >= 56 && lines <= 62 ? -1000 + 32 * (62 - lines) : -1000;
-}
+// Where the last line of clues may stand: ten inches down on a page of the longest length,
+// a line (0.32 inch) higher for each line the page is shorter.
+int ReadLowestLine() { return -1000 + 32 * (LongestPageLength - ReadPageLength()); }
 
 // Where the columns of the page go: clues at the left and answers at the right, or the
 // other way round.
@@ -134,8 +133,8 @@ public:
 
     // The numbered grid, with the letters in construct mode, where the last page has room.
     void Grid() {
-        const int size = GridSize(context_.puzzle);
-        const GridGeometry grid = CentredGrid(size);
+        const int size = context_.puzzle.Side();
+        const PaperGrid grid = CentredGrid(size);
         {
             SelectedPen border(dc_, 2);
             DrawGridFrame(dc_, grid, size);

@@ -34,7 +34,7 @@ void TPrintStyleDialog::Command(int id) {
     }
     for (int style = 1; style <= StyleCount; ++style) {
         if (IsChecked(FirstStyleId + style - 1)) {
-            State.PrintStyle = static_cast<std::int16_t>(style);
+            State.PrintStyle = static_cast<PrintStyle>(style);
             break;
         }
     }

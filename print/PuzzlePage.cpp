@@ -19,7 +19,7 @@ constexpr int HeadingY = -16;
 constexpr int TitleX = 1;
 constexpr int BylineRight = 782;
 constexpr std::size_t LongestByline = 60;
-constexpr GridGeometry PageGrid{204, -50, 25, 26};
+constexpr PaperGrid PageGrid{204, -50, 25, 26};
 
 constexpr int FirstColumnX = 1;
 constexpr int ColumnStep = 200;
@@ -36,11 +36,6 @@ constexpr FontSpec HeadingFont{"Helv", 18, 0, 700, Swiss};
 constexpr FontSpec GridNumberFont{"Helv", 10, 0, 400, Swiss};
 constexpr FontSpec SectionFont{"Helv", 18, 5, 700, Swiss};
 constexpr FontSpec ClueFont{"Helv", 16, 5, 400, Swiss};
-
-int ReadPageLength() {
-    const int lines = GetPrivateProfileInt(SettingsSection, "PageLength", 62, SettingsPath);
-    return lines >= 56 && lines <= 62 ? lines : 62;
-}
 
 // The author from the bylines file in the current folder, "a Plenwick puzzle" without one.
 std::string BylineFromFile(const std::string& jobTitle) {
@@ -78,7 +73,7 @@ public:
           context_(context),
           font_(dc, context.font),
           columnLimit_(ListTopY - LineStep * ReadPageLength()),
-          laterColumnTop_(ListTopY - (GridSize(context.puzzle) * PageGrid.pitch / LineStep + 2) * LineStep) {}
+          laterColumnTop_(ListTopY - (context.puzzle.Side() * PageGrid.pitch / LineStep + 2) * LineStep) {}
 
     // The title, and the byline on page 1 or the page number on the pages that go on.
     void Heading(int page) {
@@ -97,7 +92,7 @@ public:
     // The empty grid with its numbers, in the 2-unit pen the page has selected.
     void Grid() {
         font_.Use(GridNumberFont);
-        DrawGridFrame(dc_, PageGrid, GridSize(context_.puzzle));
+        DrawGridFrame(dc_, PageGrid, context_.puzzle.Side());
         dc_.SelectObject(dc_.GetStockObject(StockObject::BlackPen));
         DrawGridSquares(dc_, context_.puzzle, PageGrid, [&](int, int, int x, int y, int number) {
             if (number) dc_.TextOut(x + 2, y - 1, std::to_string(number));

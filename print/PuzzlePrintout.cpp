@@ -11,11 +11,10 @@ void TPuzzlePrintout::PrintPage(int page, const RectI&) {
     if (!DC) return;
     PageContext context{Puzzle, State, Title(), PageFontDescription()};
     switch (State.PrintStyle) {
-    case ManuscriptStyle: DrawManuscriptPage(*DC, page, context, resumeNumber, acrossPending); break;
-    case NumberedGridStyle:
-    case SolutionGridStyle: DrawGridPage(*DC, page, context, State.PrintStyle); break;
-    case PuzzlePageStyle: DrawPuzzlePage(*DC, page, context, resumeNumber, acrossPending); break;
-    default: break;
+    case PrintStyle::Manuscript: DrawManuscriptPage(*DC, page, context, resumeNumber, acrossPending); break;
+    case PrintStyle::NumberedGrid:
+    case PrintStyle::SolutionGrid: DrawGridPage(*DC, page, context, State.PrintStyle); break;
+    case PrintStyle::PuzzlePage: DrawPuzzlePage(*DC, page, context, resumeNumber, acrossPending); break;
     }
 }
 

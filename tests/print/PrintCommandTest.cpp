@@ -89,7 +89,7 @@ TEST_F(PrintCommandTest, TheDialogOpensOnManuscriptWithAnEmptyTitleEveryTime) {
                  }});
     PrintCommand(&window, &printer, puzzlePath);
     EXPECT_EQ(printerName, "PDF on " + dir.path().toStdString() + "/");
-    EXPECT_EQ(State.PrintStyle, 4);
+    EXPECT_EQ(State.PrintStyle, PrintStyle::PuzzlePage);
     EXPECT_EQ(State.PrintTitle, "Sunday Special");
     ASSERT_EQ(PdfPages(pdf).size(), 1u);
     EXPECT_NE(PdfPages(pdf)[0].find("Sunday Special"), std::string::npos);
@@ -105,7 +105,7 @@ TEST_F(PrintCommandTest, TheDialogOpensOnManuscriptWithAnEmptyTitleEveryTime) {
                      d.SetItemText(TitleEdit, "Changed my mind");
                  }});
     PrintCommand(&window, &printer, puzzlePath);
-    EXPECT_EQ(State.PrintStyle, 4);
+    EXPECT_EQ(State.PrintStyle, PrintStyle::PuzzlePage);
     EXPECT_EQ(State.PrintTitle, "Sunday Special");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pdf)));
     ASSERT_EQ(script.asked.size(), 3u) << "no print error, no other question";
@@ -165,7 +165,7 @@ TEST_F(PrintCommandTest, AManuscriptJobPrintsItsPagesWithTheGridLast) {
     State.SolveMode = false;
     State.ConstructMode = true;
     SetSetting("Name", "Ann Smith");
-    State.PrintStyle = 1;
+    State.PrintStyle = PrintStyle::Manuscript;
     const std::size_t expectedPages = PrintJob().size();
     Print(Manuscript);
     Keep("print-manuscript.pdf");
@@ -365,9 +365,11 @@ TEST_F(PrintCommandTest, EverySamplePuzzlePrintsInEveryStyle) {
     QFile::copy(samples.filePath("plenk.bys"), QString::fromStdString(Path("plenk.bys")));
     State.SolveMode = false;
     State.ConstructMode = true;
-    struct Style { int button; std::int16_t number; const char* name; };
-    const Style styles[] = {{Manuscript, 1, "manuscript"}, {NumberedGrid, 2, "numbered-grid"},
-                            {SolutionGrid, 3, "solution-grid"}, {PuzzlePage, 4, "puzzle-page"}};
+    struct Style { int button; PrintStyle style; const char* name; };
+    const Style styles[] = {{Manuscript, PrintStyle::Manuscript, "manuscript"},
+                            {NumberedGrid, PrintStyle::NumberedGrid, "numbered-grid"},
+                            {SolutionGrid, PrintStyle::SolutionGrid, "solution-grid"},
+                            {PuzzlePage, PrintStyle::PuzzlePage, "puzzle-page"}};
     for (const char* name : {"meadow", "lantern", "granite", "pebble_4", "oak_elm", "tangible", "the_kiln", "marble2"}) {
         const std::string upper = QString(name).toUpper().toStdString();
         puzzlePath = Path(std::string(name) + ".plz");
@@ -377,7 +379,7 @@ TEST_F(PrintCommandTest, EverySamplePuzzlePrintsInEveryStyle) {
         Deserialize({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, Puzzle);
         for (const Style& style : styles) {
             SCOPED_TRACE(std::string(name) + " " + style.name);
-            State.PrintStyle = style.number;
+            State.PrintStyle = style.style;
             const std::size_t expectedPages = PrintJob(upper + ".PLZ").size();
             Print(style.button);
             const auto pages = PdfPages(pdf);

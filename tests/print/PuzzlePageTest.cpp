@@ -68,7 +68,7 @@ class PuzzlePageTest : public PrintTest {
 protected:
     void SetUp() override {
         PrintTest::SetUp();
-        State.PrintStyle = 4;
+        State.PrintStyle = PrintStyle::PuzzlePage;
         Puzzle = GardenPuzzle();
     }
     void ConstructMode() {
