@@ -6,11 +6,12 @@
 #include <sstream>
 
 #include "app/Bylines.h"
-#include "app/Services.h"
 #include "model/NoCase.h"
 #include "model/PuzzleFile.h"
 #include "model/RunState.h"
 #include "model/WholeFile.h"
+#include "platform/Alert.h"
+#include "platform/FileNames.h"
 #include "platform/Modal.h"
 #include "platform/TextEncoding.h"
 #include "res/Dialogs.h"

@@ -7,17 +7,18 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
-#include "app/Services.h"
 #include "app/SettingsLocation.h"
 #include "construct/FillCommands.h"
-#include "grid/Layout.h"
 #include "model/PuzzleFile.h"
 #include "model/RunState.h"
+#include "platform/Alert.h"
 #include "platform/BlockedClose.h"
 #include "platform/HelpWindow.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
+#include "platform/Settings.h"
 #include "res/Icon.h"
+#include "res/Layout.h"
 #include "res/Menus.h"
 
 namespace plenk {

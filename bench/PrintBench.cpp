@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/Resources.h"
-#include "construct/EntryRules.h"
+#include "model/EntryRules.h"
 #include "model/RunState.h"
 #include "platform/Printer.h"
 #include "print/PuzzlePrintout.h"
@@ -53,7 +53,7 @@ void PrintJob(benchmark::State& state, PrintStyle style) {
     printer.UsePdf(dir.filePath("bench.pdf").toStdString());
     int pages = 0;
     for (auto _ : state) {
-        CountingPrintout printout("BENCH.PLZ");
+        CountingPrintout printout("BENCH.PLZ", Puzzle, State);
         if (!printer.Print(nullptr, printout)) state.SkipWithError("the job failed");
         pages = printout.pages;
     }

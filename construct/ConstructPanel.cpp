@@ -4,18 +4,18 @@
 #include <initializer_list>
 
 #include "app/PuzzleWindow.h"
-#include "app/Services.h"
 #include "construct/AutoclueWindow.h"
-#include "construct/EntryRules.h"
 #include "construct/StatusWindow.h"
 #include "grid/FocusButton.h"
 #include "grid/GridGeometry.h"
 #include "grid/GridInput.h"
-#include "grid/Layout.h"
+#include "model/EntryRules.h"
 #include "model/RunState.h"
+#include "platform/Alert.h"
 #include "platform/Dc.h"
 #include "platform/Palette.h"
 #include "platform/SystemMetrics.h"
+#include "res/Layout.h"
 
 namespace plenk {
 

@@ -4,16 +4,16 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "app/Services.h"
 #include "construct/FillDialog.h"
 #include "construct/FindWordWindow.h"
 #include "fill/FillGrid.h"
-#include "grid/Layout.h"
 #include "model/RunState.h"
+#include "platform/Alert.h"
 #include "platform/BackedWindow.h"
 #include "platform/Modal.h"
-#include "platform/Profile.h"
+#include "platform/Settings.h"
 #include "platform/ToolWindow.h"
+#include "res/Layout.h"
 
 namespace plenk {
 
@@ -46,7 +46,7 @@ FillCommands::FillCommands(QWidget& owner, BackedWindow& grid, PuzzleRecord& rec
     : owner_(owner), grid_(grid), record_(record), state_(state), words_(programFolder) {}
 
 int FillSeconds() {
-    const int seconds = GetPrivateProfileInt(SettingsSection, "FillSeconds", DefaultFillSeconds, SettingsPath);
+    const int seconds = ReadSettingInt("FillSeconds", DefaultFillSeconds);
     return seconds < 1 ? DefaultFillSeconds : std::min(seconds, LongestFillSeconds);
 }
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "construct/EntryRules.h"
 #include "construct/EpsWriter.h"
+#include "model/EntryRules.h"
 
 namespace plenk {
 

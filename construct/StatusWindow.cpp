@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "construct/EntryRules.h"
-#include "grid/Layout.h"
+#include "model/EntryRules.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
 #include "platform/Palette.h"
 #include "platform/SystemMetrics.h"
+#include "res/Layout.h"
 
 namespace plenk {
 

@@ -1,11 +1,11 @@
 #include "grid/ClueWindow.h"
 
-#include "grid/Layout.h"
 #include "model/RunState.h"
 #include "model/WindowsAnsi.h"
 #include "platform/Dc.h"
 #include "platform/Palette.h"
 #include "platform/SystemMetrics.h"
+#include "res/Layout.h"
 
 namespace plenk {
 

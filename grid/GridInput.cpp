@@ -7,10 +7,10 @@
 #include "grid/ClueWindow.h"
 #include "grid/GridGeometry.h"
 #include "grid/GridPainter.h"
-#include "grid/Layout.h"
 #include "grid/SolvePanel.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
+#include "res/Layout.h"
 
 namespace plenk {
 

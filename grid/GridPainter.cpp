@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "app/PuzzleWindow.h"
-#include "grid/Layout.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
+#include "res/Layout.h"
 
 namespace plenk {
 

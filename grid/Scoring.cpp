@@ -2,11 +2,11 @@
 
 #include "app/PuzzleFiles.h"
 #include "app/PuzzleWindow.h"
-#include "app/Services.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
 #include "grid/WinnerDialog.h"
 #include "model/RunState.h"
+#include "platform/Alert.h"
 #include "platform/Modal.h"
 
 namespace plenk {

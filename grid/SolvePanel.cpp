@@ -9,12 +9,12 @@
 #include "grid/GridGeometry.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
-#include "grid/Layout.h"
 #include "grid/PeekButton.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
 #include "platform/Palette.h"
 #include "platform/SystemMetrics.h"
+#include "res/Layout.h"
 
 namespace plenk {
 

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "app/Services.h"
-#include "platform/Profile.h"
+#include "platform/Settings.h"
 #include "platform/TextEncoding.h"
 
 namespace plenk {
@@ -26,7 +25,7 @@ constexpr FontSpec NumberFont{"Helv", 13, 0, 400, VARIABLE_PITCH | FF_SWISS};
 constexpr FontSpec LetterFont{"Helv", 20, 0, 400, VARIABLE_PITCH | FF_SWISS};
 
 std::string Setting(const char* key, const char* fallback) {
-    return Utf8Head(GetPrivateProfileString(SettingsSection, key, fallback, SettingsPath), 60);
+    return Utf8Head(ReadSetting(key, fallback), 60);
 }
 
 // Where the last line of clues may stand: ten inches down on a page of the longest length,
@@ -43,7 +42,7 @@ struct Columns {
 };
 
 Columns ReadColumns() {
-    const bool cluesLeft = GetPrivateProfileInt(SettingsSection, "CluesOnLeft", 1, SettingsPath) == 1;
+    const bool cluesLeft = ReadSettingInt("CluesOnLeft", 1) == 1;
     return cluesLeft ? Columns{false, 40, 40, 550} : Columns{true, 80, 335, 80};
 }
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/Services.h"
 #include "model/WindowsAnsi.h"
-#include "platform/Profile.h"
+#include "platform/Settings.h"
 
 namespace plenk {
 
@@ -23,7 +22,7 @@ std::string HeadingTitle(const PageContext& page) {
 }
 
 int ReadPageLength() {
-    const int lines = GetPrivateProfileInt(SettingsSection, "PageLength", LongestPageLength, SettingsPath);
+    const int lines = ReadSettingInt("PageLength", LongestPageLength);
     return lines >= ShortestPageLength && lines <= LongestPageLength ? lines : LongestPageLength;
 }
 

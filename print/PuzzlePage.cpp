@@ -3,13 +3,12 @@
 #include <sstream>
 #include <vector>
 
-#include "app/PuzzleFiles.h"
-#include "app/Services.h"
-#include "grid/Layout.h"
 #include "model/WholeFile.h"
 #include "model/WindowsAnsi.h"
-#include "platform/Profile.h"
+#include "platform/FileNames.h"
+#include "platform/Settings.h"
 #include "platform/TextEncoding.h"
+#include "res/Layout.h"
 
 namespace plenk {
 
@@ -55,7 +54,7 @@ std::string Byline(const PageContext& context) {
     const std::string byline =
         context.state.SolveMode
             ? BylineFromFile(context.jobTitle)
-            : "by " + Utf8Head(GetPrivateProfileString(SettingsSection, "Name", "Your Name", SettingsPath), 60);
+            : "by " + Utf8Head(ReadSetting("Name", "Your Name"), 60);
     return Utf8Head(byline, LongestByline);
 }
 

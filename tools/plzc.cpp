@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "construct/EntryRules.h"
+#include "model/EntryRules.h"
 #include "model/PuzzleRecord.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "Fifo.h"
-#include "grid/Layout.h"
 #include "print/PageConventions.h"
+#include "res/Layout.h"
 #include "tests/print/PrintFixture.h"
 
 namespace plenk::test {

@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-#include "construct/EntryRules.h"
+#include "model/EntryRules.h"
 
 namespace plenk::test {
 

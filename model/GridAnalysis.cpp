@@ -1,4 +1,4 @@
-#include "construct/GridAnalysis.h"
+#include "model/GridAnalysis.h"
 
 #include <algorithm>
 #include <cstdio>

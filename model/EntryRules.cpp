@@ -1,4 +1,4 @@
-#include "construct/EntryRules.h"
+#include "model/EntryRules.h"
 
 #include <algorithm>
 
