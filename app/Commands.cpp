@@ -4,15 +4,15 @@
 #include "app/CrosswordConversion.h"
 #include "app/PrefDialog.h"
 #include "app/PuzzleWindow.h"
+#include "app/RunData.h"
 #include "construct/ConstructPanel.h"
 #include "construct/FillCommands.h"
 #include "construct/SpecialCommands.h"
 #include "construct/StatusWindow.h"
 #include "grid/BylineWindow.h"
 #include "grid/ClueWindow.h"
-#include "grid/Scoring.h"
+#include "app/Scoring.h"
 #include "grid/SolvePanel.h"
-#include "model/RunState.h"
 #include "platform/Alert.h"
 #include "platform/Delay.h"
 #include "platform/FileNames.h"
@@ -133,10 +133,10 @@ bool TPuzzleWindow::SolveChosenPuzzle() {
     }
     if (!PuzzleOpen) menu_->EnableMenuItem(CM_SCORE, true);
     ShowNewPuzzle();
-    SolvePanel = new TSolvePanel(client_, "Solve");
+    SolvePanel = new TSolvePanel(client_, "Solve", *this);
     SolvePanel->show();
     State.CurrentClue.Clear();
-    ClueWindow = new TClueWindow(client_, "Clue");
+    ClueWindow = new TClueWindow(client_, "Clue", State);
     ClueWindow->show();
     BylineWindow = new TBylineWindow(client_, "");
     if (const auto byline = LookUpByline(Paths.PuzzlePath)) {
@@ -169,9 +169,9 @@ void TPuzzleWindow::OpenForConstruction(PuzzleCommand kind) {
         CloseConstructWindows();
     }
     ShowNewPuzzle();
-    ConstructPanel = new TConstructPanel(client_, "Construct");
+    ConstructPanel = new TConstructPanel(client_, "Construct", *this);
     ConstructPanel->show();
-    StatusWindow = new TStatusWindow(client_, "Status");
+    StatusWindow = new TStatusWindow(client_, "Status", Puzzle);
     StatusWindow->show();
     ResetCursor();
 }

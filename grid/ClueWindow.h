@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/RunState.h"
 #include "platform/ToolWindow.h"
 
 namespace plenk {
@@ -21,10 +22,13 @@ std::vector<std::string> WrapClueText(std::string_view text, int width, const Te
 class TClueWindow : public ToolWindow {
     Q_OBJECT
 public:
-    TClueWindow(QWidget* parent, const std::string& title);
+    TClueWindow(QWidget* parent, const std::string& title, const RunState& state);
 
     // The current clue, in as many lines as it takes.
     void Paint(Dc& dc) override;
+
+private:
+    const RunState& state_;
 };
 
 }  // namespace plenk

@@ -50,8 +50,8 @@ protected:
     }
 
     // A point well inside a square, off its outline.
-    static int Px(int x) { return SquareLeft(x) + Layout.CellSize / 2; }
-    static int Py(int y) { return SquareTop(y) + Layout.CellSize / 2; }
+    static int Px(int x) { return SquareLeft(Puzzle, x) + Layout.CellSize / 2; }
+    static int Py(int y) { return SquareTop(Puzzle, y) + Layout.CellSize / 2; }
     void Click(int x, int y) { window->LeftButtonDown(Px(x), Py(y)); window->LeftButtonUp(); }
     void RightClick(int x, int y) { window->RightButtonDown(Px(x), Py(y)); window->RightButtonUp(); }
     void Type(const std::string& keys) {
@@ -59,7 +59,7 @@ protected:
     }
     std::optional<Square> CursorSquare() const {
         if (!State.HasCursor()) return std::nullopt;
-        return SquareAt(State.CursorX, State.CursorY);
+        return SquareAt(Puzzle, State.CursorX, State.CursorY);
     }
 
     const QImage& Picture() const { return window->Client().Backing(); }
@@ -68,7 +68,7 @@ protected:
         return {c.red(), c.green(), c.blue()};
     }
     // The colour of a square's interior, away from its letter.
-    Rgb InteriorOf(int x, int y) const { return PixelAt(SquareLeft(x) + 1, SquareTop(y) + Layout.CellSize - 1); }
+    Rgb InteriorOf(int x, int y) const { return PixelAt(SquareLeft(Puzzle, x) + 1, SquareTop(Puzzle, y) + Layout.CellSize - 1); }
 
     // The rectangles drawn, as (left, top, right, bottom).
     std::vector<RectI> Rectangles() const {
@@ -77,11 +77,11 @@ protected:
         return out;
     }
     static RectI Interior(int x, int y) {
-        const int l = SquareLeft(x), t = SquareTop(y), c = Layout.CellSize;
+        const int l = SquareLeft(Puzzle, x), t = SquareTop(Puzzle, y), c = Layout.CellSize;
         return {l + 1, t + 1, l + 1 + c, t + 1 + c};
     }
     static RectI Outline(int x, int y) {
-        const int l = SquareLeft(x), t = SquareTop(y), c = Layout.CellSize;
+        const int l = SquareLeft(Puzzle, x), t = SquareTop(Puzzle, y), c = Layout.CellSize;
         return {l, t, l + c + 1, t + c + 1};
     }
     int ObjectsCreated() const { return recorder.Count(DcOp::CreateBrush) + recorder.Count(DcOp::CreatePen); }

@@ -3,9 +3,9 @@
 #include <QTest>
 
 #include "GridFixture.h"
+#include "app/RunData.h"
 #include "construct/ConstructPanel.h"
 #include "grid/GridInput.h"
-#include "model/RunState.h"
 
 namespace plenk {
 namespace {
@@ -34,7 +34,7 @@ class GridInputTest : public test::GridFixture {
 protected:
     // A construct panel with the black-square tool on.
     TConstructPanel& BlackSquareTool(bool symmetry) {
-        panel = new TConstructPanel(&window->Client(), "Construct");
+        panel = new TConstructPanel(&window->Client(), "Construct", *window);
         panel->BlackSquareMode = true;
         panel->SymmetryOn = symmetry;
         window->ConstructPanel = panel;
@@ -161,7 +161,7 @@ TEST_F(GridInputTest, AClickThatHitsNoEntryDropsTheCursorAndSelectsNothing) {
         {"black square", Px(2), Py(2)},
         {"run without a clue slot", Px(1), Py(2)},
         {"left of the frame", 2, Py(1)},
-        {"frame border", SquareLeft(1) - 1, Py(1)},
+        {"frame border", SquareLeft(Puzzle, 1) - 1, Py(1)},
         {"beyond the frame", 600, 300},
     };
     for (const auto& c : cases) {
@@ -261,8 +261,8 @@ TEST_F(GridInputTest, WithoutAConstructPanelClicksPlaceTheCursorAndSymmetryHolds
     Click(2, 3);
     EXPECT_EQ(CursorSquare(), (Square{2, 3}));
     EXPECT_FALSE(Puzzle.IsBlack(2, 3));
-    SetBlockAt(Px(8), Py(8), SquareFill::Black);  // the centre is its own mirror
-    SetBlockAt(Px(1), Py(1), SquareFill::Black);
+    SetBlockAt(*window, Px(8), Py(8), SquareFill::Black);  // the centre is its own mirror
+    SetBlockAt(*window, Px(1), Py(1), SquareFill::Black);
     EXPECT_TRUE(Puzzle.IsBlack(8, 8));
     EXPECT_TRUE(Puzzle.IsBlack(15, 15));
 }
@@ -280,7 +280,7 @@ TEST_F(GridInputTest, DraggingPaintsOneSquarePerMoveAndIgnoresPointsOffTheGrid) 
     const QImage before = Picture().copy();
     const PuzzleRecord held = Puzzle;
     recorder.Clear();
-    for (auto [px, py] : {std::pair{-30, Py(1)}, {Px(3), -5}, {2, Py(2)}, {SquareLeft(1) - 1, Py(1)}, {1000, 1000}})
+    for (auto [px, py] : {std::pair{-30, Py(1)}, {Px(3), -5}, {2, Py(2)}, {SquareLeft(Puzzle, 1) - 1, Py(1)}, {1000, 1000}})
         window->MouseMove(px, py);
     EXPECT_TRUE(recorder.calls.empty());
     EXPECT_EQ(Picture(), before);
@@ -412,7 +412,7 @@ TEST_F(GridInputTest, ClearCursorDropsTheClueOnlyWhenSolving) {
         Open(Lattice(), mode);
         State.CurrentClue.Assign("kept");
         Click(3, 1);
-        ClearCursor();
+        ClearCursor(*window);
         EXPECT_FALSE(State.HasCursor());
         EXPECT_EQ(InteriorOf(4, 1), White);
         EXPECT_EQ(State.CurrentClue.Text(), mode == Mode::Solve ? " " : "kept");

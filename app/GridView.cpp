@@ -1,9 +1,9 @@
 // The main window's grid: its picture and the mouse and keys on it.
 #include "app/PuzzleWindow.h"
+#include "app/RunData.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
 #include "grid/SolvePanel.h"
-#include "model/RunState.h"
 
 namespace plenk {
 
@@ -13,27 +13,27 @@ namespace {
 // any run. In solve mode the clue list stops showing a selection of its own.
 void PickEntryAt(TPuzzleWindow& window, int x, int y) {
     if (State.ConstructMode) {
-        PlaceCursorAt(x, y);
+        PlaceCursorAt(window, x, y);
         return;
     }
-    if (window.SolvePanel) window.SolvePanel->ClearSelection();
-    SelectEntryAt(x, y);
+    window.DropListSelection();
+    SelectEntryAt(window, x, y);
 }
 
 }  // namespace
 
 // Until the first puzzle is opened the client area stays empty.
 void TPuzzleWindow::Paint(Dc& dc) {
-    if (PuzzleOpen) PaintGrid(dc);
+    if (PuzzleOpen) PaintGrid(dc, Puzzle, State);
 }
 
 // While a button paints squares, Qt keeps sending this window the mouse's moves and its
 // release, also from outside it, as a captured mouse would.
 void TPuzzleWindow::LeftButtonDown(int x, int y) {
     if (!PuzzleOpen) return;
-    if (InBlackSquareMode()) {
+    if (InBlackSquareMode(*this)) {
         LeftTracking = true;
-        SetBlockAt(x, y, SquareFill::Black);
+        SetBlockAt(*this, x, y, SquareFill::Black);
         return;
     }
     PickEntryAt(*this, x, y);
@@ -42,9 +42,9 @@ void TPuzzleWindow::LeftButtonDown(int x, int y) {
 // The right button picks the crossing entry: the other direction for this pick only.
 void TPuzzleWindow::RightButtonDown(int x, int y) {
     if (!PuzzleOpen) return;
-    if (InBlackSquareMode()) {
+    if (InBlackSquareMode(*this)) {
         RightTracking = true;
-        SetBlockAt(x, y, SquareFill::White);
+        SetBlockAt(*this, x, y, SquareFill::White);
         return;
     }
     State.Direction = Opposite(State.Direction);
@@ -53,9 +53,9 @@ void TPuzzleWindow::RightButtonDown(int x, int y) {
 }
 
 void TPuzzleWindow::MouseMove(int x, int y) {
-    if (!InBlackSquareMode()) return;
-    if (LeftTracking) SetBlockAt(x, y, SquareFill::Black);
-    if (RightTracking) SetBlockAt(x, y, SquareFill::White);
+    if (!InBlackSquareMode(*this)) return;
+    if (LeftTracking) SetBlockAt(*this, x, y, SquareFill::Black);
+    if (RightTracking) SetBlockAt(*this, x, y, SquareFill::White);
 }
 
 void TPuzzleWindow::LeftButtonUp() { LeftTracking = false; }
@@ -63,7 +63,7 @@ void TPuzzleWindow::LeftButtonUp() { LeftTracking = false; }
 void TPuzzleWindow::RightButtonUp() { RightTracking = false; }
 
 void TPuzzleWindow::Char(unsigned char c) {
-    if (PuzzleOpen && State.HasCursor() && IsEntryKey(UpperCase(c))) TypeKey(c, State.HighlightDirection);
+    if (PuzzleOpen && State.HasCursor() && IsEntryKey(UpperCase(c))) TypeKey(*this, c, State.HighlightDirection);
 }
 
 }  // namespace plenk

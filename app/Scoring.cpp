@@ -1,11 +1,11 @@
-#include "grid/Scoring.h"
+#include "app/Scoring.h"
 
 #include "app/PuzzleFiles.h"
 #include "app/PuzzleWindow.h"
+#include "app/RunData.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
 #include "grid/WinnerDialog.h"
-#include "model/RunState.h"
 #include "platform/Alert.h"
 #include "platform/Modal.h"
 
@@ -28,8 +28,8 @@ void OfferToShowMistakes(TPuzzleWindow& window) {
     MessageBeep(0);
     if (MessageBox(&window, "Do you want to see your mistakes?", "Oops !", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    ClearCursor();
-    MarkMistakes();  // until the next repaint
+    ClearCursor(window);
+    MarkMistakes(window);  // until the next repaint
 }
 
 }  // namespace
