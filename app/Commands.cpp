@@ -4,7 +4,6 @@
 #include "app/CrosswordConversion.h"
 #include "app/PrefDialog.h"
 #include "app/PuzzleWindow.h"
-#include "app/Services.h"
 #include "construct/ConstructPanel.h"
 #include "construct/FillCommands.h"
 #include "construct/SpecialCommands.h"
@@ -14,15 +13,16 @@
 #include "grid/Scoring.h"
 #include "grid/SolvePanel.h"
 #include "model/RunState.h"
+#include "platform/Alert.h"
 #include "platform/Delay.h"
-#include "platform/FindFile.h"
+#include "platform/FileNames.h"
 #include "platform/HelpWindow.h"
 #include "platform/Menu.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
-#include "platform/Profile.h"
-#include "platform/TextEncoding.h"
+#include "platform/Settings.h"
 #include "platform/ShowNow.h"
+#include "platform/TextEncoding.h"
 #include "print/PrintCommand.h"
 #include "res/CommandIds.h"
 #include "res/Dialogs.h"
@@ -39,7 +39,7 @@ void TPuzzleWindow::Command(int id) {
     case CM_SOLVE: OpenForSolving(); break;
     case CM_CONSTRUCT_OPEN: OpenForConstruction(PuzzleCommand::ConstructOpen); break;
     case CM_SAVE: Save(); break;
-    case CM_PRINT: PrintCommand(this, &ThePrinter(), Paths.PuzzlePath); break;
+    case CM_PRINT: PrintCommand(this, &ThePrinter(), Paths.PuzzlePath, Puzzle, State); break;
     case CM_PRINTER_SETUP: PrinterSetupCommand(this, ThePrinter()); break;
     case CM_EXIT: close(); break;
     case CM_DICTIONARY: Dictionary(); break;
@@ -208,7 +208,7 @@ void TPuzzleWindow::Revert() {
 }
 
 void TPuzzleWindow::Dictionary() {
-    const std::string command = Utf8Head(GetPrivateProfileString(SettingsSection, "UserDic", "", SettingsPath), 79);
+    const std::string command = Utf8Head(ReadSetting("UserDic", ""), 79);
     if (command.empty()) {
         ReportError("Dictionary not configured.");
         return;

@@ -16,11 +16,11 @@
 #include "grid/GridGeometry.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
-#include "grid/Layout.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
 #include "platform/Fonts.h"
 #include "platform/SystemMetrics.h"
+#include "res/Layout.h"
 
 namespace {
 

@@ -1,7 +1,3 @@
-target_sources(plenkmodel PRIVATE
-  ${CMAKE_SOURCE_DIR}/model/PuzExport.cpp ${CMAKE_SOURCE_DIR}/model/PuzExport.h
-  ${CMAKE_CURRENT_LIST_DIR}/GridAnalysis.cpp ${CMAKE_CURRENT_LIST_DIR}/GridAnalysis.h
-)
 target_sources(plenkcore PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/EpsWriter.cpp ${CMAKE_CURRENT_LIST_DIR}/EpsWriter.h
   ${CMAKE_CURRENT_LIST_DIR}/GridPicture.cpp ${CMAKE_CURRENT_LIST_DIR}/GridPicture.h

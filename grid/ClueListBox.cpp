@@ -5,8 +5,8 @@
 #include <QScrollBar>
 
 #include "grid/GridInput.h"
-#include "grid/Layout.h"
 #include "platform/TextEncoding.h"
+#include "res/Layout.h"
 
 namespace plenk {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "app/PuzzleWindow.h"
-#include "grid/Layout.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
+#include "res/Layout.h"
 
 namespace plenk {
 
@@ -55,7 +55,7 @@ void DrawRun(Dc& dc, Square start, Dir dir) {
         FillInterior(dc, s);
         if (const char letter = ShownLetter(s)) DrawLetter(dc, s, letter);
         s = Next(s, dir);
-    } while (Puzzle.Inside(s.x, s.y) && !Puzzle.IsBlack(s.x, s.y));
+    } while (Puzzle.IsWhite(s.x, s.y));
 }
 
 // Draws with `draw` in a look: the yellow brush and letter background, created for this
@@ -92,8 +92,7 @@ void CrossOut(Dc& dc, Square s) {
 
 template <typename F>
 void ForEachSquare(F&& f) {
-    for (int y = 1; y <= Puzzle.Size; ++y)  // rows top to bottom, each left to right
-        for (int x = 1; x <= Puzzle.Size; ++x) f(Square{x, y});
+    Puzzle.ForEachSquare([&](int x, int y) { f(Square{x, y}); });
 }
 
 }  // namespace

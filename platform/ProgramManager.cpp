@@ -17,6 +17,8 @@
 #include <optional>
 #include <unistd.h>
 
+#include "model/NoCase.h"
+
 namespace plenk {
 
 // ---- The desktop's directories ----------------------------------------------------------
@@ -199,9 +201,9 @@ std::string Absolute(const std::string& path) {
     return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
 }
 
-// The command line as arguments: the whole line if it names a file (a path may hold
+// An item's command line as arguments: the whole line if it names a file (a path may hold
 // blanks), else split at blanks outside double quotes.
-std::vector<std::string> SplitCommandLine(const std::string& line) {
+std::vector<std::string> ItemArguments(const std::string& line) {
     if (QFileInfo(QString::fromStdString(line)).isFile()) return {line};
     std::vector<std::string> args;
     std::string arg;
@@ -305,9 +307,7 @@ bool CanWriteMenus() {
 // Atom names compare without regard to case.
 bool NamesProgman(ATOM atom) {
     const std::string name = GlobalGetAtomName(atom);
-    return atom == 0 || std::ranges::equal(name, std::string_view("progman"), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == y;
-           });
+    return atom == 0 || EqualsNoCase(name, "progman");
 }
 
 bool GroupExists(std::string_view group) {
@@ -339,7 +339,7 @@ bool CreateGroup(const std::vector<std::string>& args) {
 // the position in a group window has no counterpart in a menu.
 bool AddItem(const std::string& group, std::vector<std::string> args) {
     args.resize(std::max<std::size_t>(args.size(), 7));
-    std::vector<std::string> command = SplitCommandLine(args[0]);
+    std::vector<std::string> command = ItemArguments(args[0]);
     if (command.empty() || !std::ranges::all_of(args, IsUtf8)) return false;
     if (command[0].find('/') != std::string::npos) command[0] = Absolute(command[0]);
     if (command[0].find('=') != std::string::npos) return false;  // Exec forbids it in the program

@@ -6,12 +6,14 @@
 
 #include "app/Resources.h"
 #include "platform/SystemMetrics.h"
+#include "tests/DrawingTranscript.h"
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     plenk::InstallResources();
     plenk::PinSystemMetrics(plenk::PinnedMetrics{});
+    plenk::test::StartDrawingTranscripts(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
