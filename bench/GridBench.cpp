@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include "app/PuzzleWindow.h"
-#include "app/Resources.h"
 #include "grid/GridGeometry.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
@@ -21,6 +20,7 @@
 #include "platform/Fonts.h"
 #include "platform/SystemMetrics.h"
 #include "res/Layout.h"
+#include "res/Resources.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "app/Resources.h"
 #include "model/EntryRules.h"
 #include "model/RunState.h"
 #include "platform/Printer.h"
 #include "print/PuzzlePrintout.h"
+#include "res/Resources.h"
 
 namespace {
 

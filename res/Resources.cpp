@@ -1,6 +1,4 @@
-#include "app/Resources.h"
-
-#include <QApplication>
+#include "res/Resources.h"
 
 #include "bwcc/BorBtn.h"
 #include "platform/DialogTemplate.h"
@@ -10,7 +8,7 @@
 namespace plenk {
 
 void InstallResources() {
-    QApplication::setFont(FontFor(SystemFontDesc(), 1.0));
+    UseSystemFontEverywhere();
     BorBtn::SetFaceProvider(&Face);
     SetBitmapButtonMaker([](int id, const QString& caption, QWidget* parent) { return new BorBtn(id, caption, parent); });
 }
