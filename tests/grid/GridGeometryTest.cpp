@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GridFixture.h"
-#include "app/RunData.h"
+#include "GridHostFixture.h"
 
 namespace plenk {
 namespace {
@@ -9,12 +8,13 @@ namespace {
 class GridGeometry : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetRunState();
         saved = Layout;
         Layout.CellSize = 18;  // the pinned 640 x 480 screen's
     }
     void TearDown() override { Layout = saved; }
     LayoutMetrics saved;
+    PuzzleRecord Puzzle;
+    RunState State;
 };
 
 TEST_F(GridGeometry, SmallerGridsSitCentredInTheFrame) {

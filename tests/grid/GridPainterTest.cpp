@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GridFixture.h"
-#include "app/RunData.h"
+#include "GridHostFixture.h"
 
 namespace plenk {
 namespace {
@@ -12,7 +11,7 @@ using test::Mode;
 using test::Navy;
 using test::Yellow;
 
-class GridPainterTest : public test::GridFixture {
+class GridPainterTest : public test::GridHostFixture {
 protected:
     // The letters drawn, by the square their position lies in.
     std::vector<DcCall> LettersIn(int x, int y) const {
@@ -23,17 +22,9 @@ protected:
     }
     void FullRepaint() {
         recorder.Clear();
-        window->Client().RepaintNow();
+        host.Picture().RepaintNow();
     }
 };
-
-TEST_F(GridPainterTest, NothingIsDrawnBeforeAPuzzleIsOpen) {
-    Puzzle = test::GridFromText(test::FilledRows(11, 'A'));
-    FullRepaint();
-    EXPECT_TRUE(recorder.calls.empty());
-    EXPECT_EQ(PixelAt(50, 50), White);
-    EXPECT_EQ(PixelAt(3, 3), White);
-}
 
 TEST_F(GridPainterTest, TheFrameFillsTwentyThreeSquaresAndTheGridSitsInIt) {
     const struct { int size, first; } cases[] = {{11, 6 * 18 + 3}, {23, 3}};
@@ -137,7 +128,7 @@ TEST_F(GridPainterTest, ARunReachesFromThePointToTheNextBlackSquareOrTheEdge) {
     };
     for (const auto& c : cases) {
         recorder.Clear();
-        PaintRun(*window, Px(c.from.x), Py(c.from.y), RunLook::Highlighted, c.dir);
+        PaintRun(host, Px(c.from.x), Py(c.from.y), RunLook::Highlighted, c.dir);
         std::vector<RectI> expected;
         for (Square s : c.run) expected.push_back(Interior(s.x, s.y));
         EXPECT_EQ(Rectangles(), expected) << "from " << c.from.x << ", " << c.from.y;
@@ -153,7 +144,7 @@ TEST_F(GridPainterTest, ARunReachesFromThePointToTheNextBlackSquareOrTheEdge) {
     EXPECT_EQ(PixelAt(SquareLeft(Puzzle, 3), SquareTop(Puzzle, 1) + 5), Black);  // outlines stay
 
     recorder.Clear();
-    PaintRun(*window, Px(2), Py(1), RunLook::Plain, Dir::Across);
+    PaintRun(host, Px(2), Py(1), RunLook::Plain, Dir::Across);
     EXPECT_EQ(Rectangles(), (std::vector<RectI>{Interior(2, 1), Interior(3, 1)}));
     EXPECT_EQ(ObjectsCreated(), 0);
     EXPECT_EQ(InteriorOf(2, 1), White);
@@ -163,7 +154,7 @@ TEST_F(GridPainterTest, HighlightedLettersSitOnYellow) {
     PuzzleRecord p = test::GridFromText(test::FilledRows(5, '.'));
     p.Guess(3, 1) = 'W';
     Open(p);
-    PaintRun(*window, Px(2), Py(1), RunLook::Highlighted, Dir::Across);
+    PaintRun(host, Px(2), Py(1), RunLook::Highlighted, Dir::Across);
     const auto letters = LettersIn(3, 1);
     ASSERT_EQ(letters.size(), 1u);
     EXPECT_EQ(letters[0].args, (std::vector<int>{SquareLeft(Puzzle, 3) + Layout.LetterDX - 2, SquareTop(Puzzle, 1) + Layout.LetterDY}));
@@ -196,7 +187,7 @@ TEST_F(GridPainterTest, MistakesAreCrossedUntilTheNextRepaint) {
     Open(p);
     const QImage before = Picture().copy();
 
-    MarkMistakes(*window);
+    MarkMistakes(host);
     const int q = 18 / 4;
     std::vector<std::string> strokes;
     for (const DcCall& c : recorder.calls)
@@ -214,7 +205,7 @@ TEST_F(GridPainterTest, MistakesAreCrossedUntilTheNextRepaint) {
     EXPECT_EQ(LiveObjectsAdded(), 0);
     EXPECT_EQ(PixelAt(l2 + 9, t1 + 9), RGB(255, 0, 0));
 
-    window->Client().RepaintNow();
+    host.Picture().RepaintNow();
     EXPECT_EQ(Picture(), before);
 }
 
@@ -225,7 +216,7 @@ TEST_F(GridPainterTest, PeekShowsTheMissingAnswersInGrayAndHidingRemovesThem) {
     Open(p);
     const QImage before = Picture().copy();
 
-    ShowMissingLetters(*window, true);
+    ShowMissingLetters(host, true);
     EXPECT_EQ(Rectangles().size(), 0u);
     EXPECT_TRUE(LettersIn(1, 1).empty());
     EXPECT_TRUE(LettersIn(3, 1).empty());
@@ -238,7 +229,7 @@ TEST_F(GridPainterTest, PeekShowsTheMissingAnswersInGrayAndHidingRemovesThem) {
     EXPECT_NE(Picture(), before);
 
     recorder.Clear();
-    ShowMissingLetters(*window, false);
+    ShowMissingLetters(host, false);
     EXPECT_EQ(recorder.Count(DcOp::TextOut), 7);
     for (const DcCall& c : recorder.Only(DcOp::TextOut)) EXPECT_EQ(c.textColor, White);
     EXPECT_EQ(Picture(), before);

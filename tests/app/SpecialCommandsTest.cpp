@@ -21,7 +21,7 @@
 #include "AppFixture.h"
 #include "DialogKeys.h"
 #include "FullDisk.h"
-#include "construct/SpecialFixture.h"
+#include "SpecialFixture.h"
 #include "formats/CrosswordFiles.h"
 #include "model/GridAnalysis.h"
 #include "model/PuzExport.h"
