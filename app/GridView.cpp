@@ -3,7 +3,6 @@
 #include "app/RunData.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
-#include "grid/SolvePanel.h"
 
 namespace plenk {
 
