@@ -199,18 +199,21 @@ TEST_F(ProgramProcessTest, ExitEndsTheProgramWithItsHelpWindowOpen) {
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
 }
 
+constexpr int StartUpMilliseconds = 20000;
+
 TEST_F(ProgramProcessTest, TheFirstTitleGoesOnlyToAnInstanceStartedWhileNoneRuns) {
     const QString first = "^Plenwick Demo$", later = "^\\[ plenkdemo \\]$";
     QProcess& one = Start();
     const QString oneWindow = WindowTitled(first);
     ASSERT_FALSE(oneWindow.isEmpty());
     QProcess& two = Start();
-    ASSERT_TRUE(WaitUntil([&] { return WindowsTitled(later) == 1; }));
+    // A start-up takes seconds on a loaded machine or in the sanitizer build: wait for it.
+    ASSERT_TRUE(WaitUntil([&] { return WindowsTitled(later) == 1; }, StartUpMilliseconds));
     Activate(oneWindow);
     Keys({"ctrl+x"});
     ASSERT_TRUE(one.waitForFinished(10000));
     QProcess& three = Start();
-    EXPECT_TRUE(WaitUntil([&] { return WindowsTitled(later) + WindowsTitled(first) == 2; }));
+    EXPECT_TRUE(WaitUntil([&] { return WindowsTitled(later) + WindowsTitled(first) == 2; }, StartUpMilliseconds));
     EXPECT_EQ(WindowsTitled(later), 2) << "the second still runs when the third starts";
     for (QProcess* program : {&two, &three}) {
         program->kill();  // however an instance ends, it no longer counts
