@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/PuzzleFiles.h"
+#include "grid/SolverKeys.h"
 #include "platform/BackedWindow.h"
 #include "platform/Launch.h"
 
@@ -35,6 +36,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     TPuzzleWindow& owner_;
@@ -88,6 +90,13 @@ public:
     void LeftButtonUp();
     void RightButtonUp();
     void Char(unsigned char c);
+    // The solver's view takes the arrows, Tab, Home, End and Delete while solving.
+    bool TakesSolverKeys() const;
+    void SolverKeyDown(SolverKey key);
+    SolveWindows SolveWindowsNow() const;
+    // Reads "SolverView" from the settings file and shows the program in the view it asks
+    // for: the menu's items, the grid, and while solving the solve-mode windows.
+    void ApplySolverView();
 
     // Commands.
     void OpenForSolving();
@@ -114,6 +123,8 @@ private:
     bool BringModalForward();
     bool SolveChosenPuzzle();
     void CloseSolveWindows();
+    void ShowSolveWindows();
+    void ShowSolverViewCommands();
     void CloseConstructWindows();
     void ShowNewPuzzle();
     void ResetCursor();

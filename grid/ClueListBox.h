@@ -20,7 +20,15 @@ public:
     int ControlId() const { return id_; }
     // Items are as wide as this, so the list scrolls sideways across long clues.
     void SetHorizontalExtent(int pixels);
-    void AddClue(int slot, const ClueString& clue);
+    // `label` leads the clue's text, as the solver's view numbers its clues.
+    void AddClue(int slot, const ClueString& clue, const std::string& label = {});
+    // A line that cannot be chosen, such as a section's heading.
+    void AddHeading(const std::string& text);
+    // Every item as wide as the list and as high as its text takes, wrapped at spaces,
+    // with no sideways scrolling.
+    void WrapItems();
+    // The item of the slot selected and scrolled into view; none when no item lists it.
+    void SelectSlot(int slot);
     // The chosen item's slot, or none when no item is selected.
     std::optional<int> SelectedSlot() const;
     // The chosen item's text, at most 60 characters.
@@ -43,7 +51,7 @@ private:
 
     int id_;
     int extent_ = 0;
-    std::vector<int> slots_;  // the slot of each item, in item order
+    std::vector<int> slots_;  // the slot of each item, in item order; 0 for a heading
 };
 
 }  // namespace plenk

@@ -1,6 +1,7 @@
 #include "grid/ClueWindow.h"
 
 #include "grid/Layout.h"
+#include "grid/SolverCursor.h"
 #include "model/RunState.h"
 #include "model/WindowsAnsi.h"
 #include "platform/Dc.h"
@@ -65,7 +66,8 @@ TClueWindow::TClueWindow(QWidget* parent, const std::string& title)
 void TClueWindow::Paint(Dc& dc) {
     dc.SetTextColor(ClueColour);
     // Broken in the record's own bytes, one a character; drawn as the context takes text.
-    const auto lines = WrapClueText(State.CurrentClue.Text(), WindowWidth() - 2 * TextMargin,
+    const std::string text = State.SolverView ? SolverClueText() : State.CurrentClue.Str();
+    const auto lines = WrapClueText(text, WindowWidth() - 2 * TextMargin,
                                     [&dc](std::string_view s) { return dc.GetTextExtent(Utf8FromAnsi(s)).cx; });
     int y = TextMargin;
     for (const std::string& line : lines) {

@@ -5,6 +5,7 @@
 
 #include "app/PuzzleWindow.h"
 #include "grid/Layout.h"
+#include "grid/SquareMarks.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
 
@@ -50,10 +51,12 @@ void PaintSquare(Dc& dc, Square s) {
 // The run's squares on a context whose brush and colours the caller has chosen. The first
 // square is always painted: callers pass a white one.
 void DrawRun(Dc& dc, Square start, Dir dir) {
+    const auto marks = SolverViewMarks();
     Square s = start;
     do {
         FillInterior(dc, s);
         if (const char letter = ShownLetter(s)) DrawLetter(dc, s, letter);
+        if (marks) marks->Draw(dc, s);
         s = Next(s, dir);
     } while (Puzzle.Inside(s.x, s.y) && !Puzzle.IsBlack(s.x, s.y));
 }
@@ -103,6 +106,10 @@ void PaintGrid(Dc& dc) {
     dc.SelectObject(dc.GetStockObject(StockObject::BlackPen));
     dc.SetTextColor(LetterColour);
     ForEachSquare([&](Square s) { PaintSquare(dc, s); });
+    if (const auto marks = SolverViewMarks())
+        ForEachSquare([&](Square s) {
+            if (!Puzzle.IsBlack(s.x, s.y)) marks->Draw(dc, s);
+        });
     // The highlight is part of the picture, so it survives every repaint.
     if (State.HasCursor())
         if (const auto cursor = SquareAt(State.CursorX, State.CursorY))
@@ -122,6 +129,7 @@ void PaintTypedSquare(Square s, char letter, RunLook look) {
     InLook(dc, look, [&] {
         FillInterior(dc, s);
         DrawLetter(dc, s, letter);
+        if (const auto marks = SolverViewMarks()) marks->Draw(dc, s);
     });
 }
 
@@ -139,13 +147,19 @@ void ShowMissingLetters(bool show) {
 }
 
 void MarkMistakes() {
+    std::vector<Square> wrong;
+    ForEachSquare([&](Square s) {
+        if (!Puzzle.IsBlack(s.x, s.y) && Puzzle.Guess(s.x, s.y) != Puzzle.Sol(s.x, s.y)) wrong.push_back(s);
+    });
+    CrossOutSquares(wrong);
+}
+
+void CrossOutSquares(const std::vector<Square>& squares) {
     auto windowDc = MainWindowDc();
     Dc& dc = **windowDc;
     const HGdiObj redPen = dc.CreatePen(PenStyle::Solid, 2, MistakeColour);
     const HGdiObj previous = dc.SelectObject(redPen);
-    ForEachSquare([&](Square s) {
-        if (!Puzzle.IsBlack(s.x, s.y) && Puzzle.Guess(s.x, s.y) != Puzzle.Sol(s.x, s.y)) CrossOut(dc, s);
-    });
+    for (const Square& s : squares) CrossOut(dc, s);
     dc.SelectObject(previous);
     dc.DeleteObject(redPen);
 }

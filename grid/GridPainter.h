@@ -3,6 +3,8 @@
 // being typed, the peek at missing letters and the crosses over mistakes. All but PaintGrid
 // draw straight into the main window; its next full repaint removes the peek letters and
 // the crosses, and restores everything else as it was.
+#include <vector>
+
 #include "grid/GridGeometry.h"
 #include "model/PuzzleRecord.h"
 #include "platform/Gdi.h"
@@ -33,6 +35,8 @@ void ShowMissingLetters(bool show);
 
 // A red cross over every white square whose guess differs from the solution.
 void MarkMistakes();
+// The same cross over each of `squares`, until the next full repaint.
+void CrossOutSquares(const std::vector<Square>& squares);
 
 // One typed square: its interior and its letter, white as typing leaves it, or yellow
 // when Backspace brings the cursor back onto it.

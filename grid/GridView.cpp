@@ -3,6 +3,7 @@
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
 #include "grid/SolvePanel.h"
+#include "grid/SolverKeys.h"
 #include "model/RunState.h"
 
 namespace plenk {
@@ -18,6 +19,7 @@ void PickEntryAt(TPuzzleWindow& window, int x, int y) {
     }
     if (window.SolvePanel) window.SolvePanel->ClearSelection();
     SelectEntryAt(x, y);
+    if (State.SolverView) FollowCursor(window.SolveWindowsNow());
 }
 
 }  // namespace
@@ -63,7 +65,17 @@ void TPuzzleWindow::LeftButtonUp() { LeftTracking = false; }
 void TPuzzleWindow::RightButtonUp() { RightTracking = false; }
 
 void TPuzzleWindow::Char(unsigned char c) {
-    if (PuzzleOpen && State.HasCursor() && IsEntryKey(UpperCase(c))) TypeKey(c, State.HighlightDirection);
+    if (!PuzzleOpen || !State.HasCursor() || !IsEntryKey(UpperCase(c))) return;
+    if (TakesSolverKeys()) TypeSolverKey(c, SolveWindowsNow());
+    else TypeKey(c, State.HighlightDirection);
 }
+
+bool TPuzzleWindow::TakesSolverKeys() const { return PuzzleOpen && State.SolveMode && State.SolverView; }
+
+void TPuzzleWindow::SolverKeyDown(SolverKey key) {
+    if (TakesSolverKeys()) PressSolverKey(key, SolveWindowsNow());
+}
+
+SolveWindows TPuzzleWindow::SolveWindowsNow() const { return {SolvePanel, ClueWindow}; }
 
 }  // namespace plenk

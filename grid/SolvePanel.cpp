@@ -11,6 +11,7 @@
 #include "grid/GridPainter.h"
 #include "grid/Layout.h"
 #include "grid/PeekButton.h"
+#include "grid/SolverClueList.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
 #include "platform/SystemMetrics.h"
@@ -89,6 +90,7 @@ void TSolvePanel::SetupWindow() {
 }
 
 void TSolvePanel::FillClueList() {
+    if (State.SolverView) return FillSolverClueList(*list_, Puzzle);
     for (int y = 1; y <= Puzzle.Size; ++y)
         for (int x = 1; x <= Puzzle.Size; ++x)
             for (Dir dir : {Dir::Across, Dir::Down}) {
@@ -107,7 +109,9 @@ void TSolvePanel::SelectListedClue() {
         State.CursorY = static_cast<std::int16_t>(SquareTop(entry->first.y));
         State.HighlightDirection = entry->dir;
     }
-    State.CurrentClue.Assign(list_->SelectedText());
+    // The solver's view leads the item's text with a number that is no part of the clue.
+    if (State.SolverView) State.CurrentClue = Puzzle.Clue(*slot);
+    else State.CurrentClue.Assign(list_->SelectedText());
     InvalidateClueWindow();
     if (entry) PaintRun(State.CursorX, State.CursorY, RunLook::Highlighted, State.HighlightDirection);
     MainWindow()->FocusGrid();

@@ -19,6 +19,10 @@ struct RunState {
     std::int16_t PrintStyle = 1; // 1 manuscript, 2 numbered grid, 3 solution grid, 4 puzzle page
     std::string PrintTitle;      // at most 29 characters
     std::string PuzzleFile;      // the file the record is read from and saved to; empty: none
+    bool SolverView = false;     // entry numbers, numbered clue lists, keys to move, check and reveal
+    // Squares whose answer the solver had shown in the solver's view, [x - 1][y - 1]: marked
+    // while the puzzle is open, never saved.
+    bool Revealed[GridMax][GridMax]{};
 
     bool HasCursor() const { return CursorX != 0; }
 };

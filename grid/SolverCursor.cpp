@@ -1,0 +1,94 @@
+#include "grid/SolverCursor.h"
+
+#include "construct/EntryRules.h"
+#include "grid/ClueListBox.h"
+#include "grid/ClueWindow.h"
+#include "grid/GridPainter.h"
+#include "grid/SolvePanel.h"
+#include "model/RunState.h"
+
+namespace plenk {
+
+namespace {
+
+Square Step(Square s, Dir dir, int by) {
+    return dir == Dir::Across ? Square{s.x + by, s.y} : Square{s.x, s.y + by};
+}
+
+bool IsWhite(const PuzzleRecord& p, Square s) { return p.Inside(s.x, s.y) && !p.IsBlack(s.x, s.y); }
+
+Square FirstOfRun(const PuzzleRecord& p, Square s, Dir dir) {
+    while (IsWhite(p, Step(s, dir, -1))) s = Step(s, dir, -1);
+    return s;
+}
+
+}  // namespace
+
+std::vector<SolverEntry> SolverEntries(const PuzzleRecord& p) {
+    std::vector<SolverEntry> entries;
+    for (const Entry& e : Entries(p)) {
+        const int slot = p.Ref(e.Col, e.Row, e.Direction);
+        if (PuzzleRecord::IsSlot(slot)) entries.push_back({{e.Col, e.Row}, e.Direction, slot, e.Number});
+    }
+    return entries;
+}
+
+std::optional<SolverEntry> EntryThrough(const PuzzleRecord& p, Square s, Dir dir) {
+    if (!IsWhite(p, s)) return std::nullopt;
+    const Square first = FirstOfRun(p, s, dir);
+    for (const SolverEntry& e : SolverEntries(p))
+        if (e.first == first && e.dir == dir) return e;
+    return std::nullopt;
+}
+
+std::vector<Square> EntrySquares(const PuzzleRecord& p, const SolverEntry& e) {
+    std::vector<Square> squares;
+    for (Square s = e.first; IsWhite(p, s); s = Step(s, e.dir, 1)) squares.push_back(s);
+    return squares;
+}
+
+std::string EntryLabel(const SolverEntry& e) {
+    return std::to_string(e.number) + (e.dir == Dir::Across ? " Across: " : " Down: ");
+}
+
+std::optional<Square> CursorSquare() {
+    if (!State.HasCursor()) return std::nullopt;
+    return SquareAt(State.CursorX, State.CursorY);
+}
+
+std::optional<SolverEntry> CursorEntry() {
+    const auto s = CursorSquare();
+    if (!s) return std::nullopt;
+    return EntryThrough(Puzzle, *s, State.HighlightDirection);
+}
+
+std::string SolverClueText() {
+    const std::string clue = State.CurrentClue.Str();
+    const auto entry = CursorEntry();
+    return entry ? EntryLabel(*entry) + clue : clue;
+}
+
+void PlaceSolverCursor(Square s, const SolverEntry& entry, const SolveWindows& windows) {
+    if (State.HasCursor()) PaintRun(State.CursorX, State.CursorY, RunLook::Plain, State.HighlightDirection);
+    // A point of the square, as the clue list places the cursor on an entry's first square.
+    State.CursorX = static_cast<std::int16_t>(SquareLeft(s.x));
+    State.CursorY = static_cast<std::int16_t>(SquareTop(s.y));
+    State.HighlightDirection = entry.dir;
+    PaintRun(State.CursorX, State.CursorY, RunLook::Highlighted, entry.dir);
+    State.CurrentClue = Puzzle.Clue(entry.slot);
+    if (State.Direction != entry.dir) {
+        State.Direction = entry.dir;
+        if (windows.panel) windows.panel->Invalidate();  // the direction indicator
+    }
+    FollowCursor(windows);
+}
+
+void FollowCursor(const SolveWindows& windows) {
+    if (windows.clue) windows.clue->Invalidate();
+    if (!windows.panel) return;
+    TClueListBox& list = windows.panel->ClueList();
+    if (const auto entry = CursorEntry()) list.SelectSlot(entry->slot);
+    else list.ClearSelection();
+}
+
+}  // namespace plenk

@@ -1,0 +1,74 @@
+#include "grid/SquareMarks.h"
+
+#include <algorithm>
+#include <string>
+
+#include "grid/Layout.h"
+#include "model/RunState.h"
+#include "platform/Dc.h"
+
+namespace plenk {
+
+namespace {
+
+// The numbers take a third of a square, as on a printed grid, but never so little that
+// they cannot be read.
+constexpr int SmallestNumber = 7;
+constexpr int CornerGap = 2;  // from the square's outline to a number or the mark
+
+void DrawNumber(Dc& dc, Square s, int number) {
+    LogFont lf;
+    lf.Height = SquareMarks::NumberHeight();
+    lf.FaceName = "Helv";
+    const HGdiObj font = dc.CreateFontIndirect(lf);
+    dc.SelectObject(font);
+    dc.SetTextColor(NumberColour);
+    dc.SetBkMode(BkMode::Transparent);  // the square's white or yellow shows through
+    dc.TextOut(SquareMarks::NumberLeft(s.x), SquareMarks::NumberTop(s.y), std::to_string(number));
+    dc.SelectObject(dc.GetStockObject(StockObject::SystemFont));
+    dc.DeleteObject(font);
+}
+
+void DrawRevealedMark(Dc& dc, Square s) {
+    const HGdiObj brush = dc.CreateSolidBrush(RevealedColour);
+    dc.SelectObject(brush);
+    dc.SelectObject(dc.GetStockObject(StockObject::NullPen));
+    const RectI r = SquareMarks::RevealedMark(s);
+    dc.Rectangle(r.left, r.top, r.right, r.bottom);
+    dc.SelectObject(dc.GetStockObject(StockObject::WhiteBrush));
+    dc.DeleteObject(brush);
+}
+
+}  // namespace
+
+SquareMarks::SquareMarks(const PuzzleRecord& p) : numbers_(NumberSquares(p)) {}
+
+int SquareMarks::NumberHeight() { return std::max(SmallestNumber, Layout.CellSize / 3); }
+int SquareMarks::NumberLeft(int x) { return SquareLeft(x) + CornerGap; }
+int SquareMarks::NumberTop(int y) { return SquareTop(y) + 1; }
+
+// A small square in the top-right corner; with the null pen Rectangle fills all but its
+// right and bottom pixel.
+RectI SquareMarks::RevealedMark(Square s) {
+    const int side = std::max(3, Layout.CellSize / 6);
+    const int right = SquareLeft(s.x) + Layout.CellSize - CornerGap + 1;
+    const int top = SquareTop(s.y) + CornerGap;
+    return {right - side - 1, top, right, top + side + 1};
+}
+
+void SquareMarks::Draw(Dc& dc, Square s) const {
+    const int number = numbers_[s.x - 1][s.y - 1];
+    const bool revealed = State.Revealed[s.x - 1][s.y - 1];
+    if (!number && !revealed) return;
+    dc.SaveDC();
+    if (number) DrawNumber(dc, s, number);
+    if (revealed) DrawRevealedMark(dc, s);
+    dc.RestoreDC(-1);
+}
+
+std::optional<SquareMarks> SolverViewMarks() {
+    if (!State.SolverView) return std::nullopt;
+    return SquareMarks(Puzzle);
+}
+
+}  // namespace plenk

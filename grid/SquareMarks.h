@@ -1,0 +1,39 @@
+#pragma once
+// What the solver's view adds to a square: the number of the entries that start there,
+// small in its top-left corner, and once its answer has been revealed a red mark in its
+// top-right corner. Drawn after the square's letter by the full repaint and by every
+// drawing that refills a square's interior, so that none of them wipes the marks out.
+#include <optional>
+
+#include "construct/EntryRules.h"
+#include "grid/GridGeometry.h"
+#include "platform/Gdi.h"
+
+namespace plenk {
+
+class Dc;
+
+inline constexpr Rgb NumberColour = RGB(0, 0, 0);
+inline constexpr Rgb RevealedColour = RGB(224, 0, 0);
+
+class SquareMarks {
+public:
+    // The numbers as the grid stands now; the revealed squares are read as each is drawn.
+    explicit SquareMarks(const PuzzleRecord& p);
+    // The marks of one white square, leaving the context's objects and colours as they were.
+    void Draw(Dc& dc, Square s) const;
+
+    // Where a number and the revealed mark go in a square, and how big they are.
+    static int NumberHeight();
+    static int NumberLeft(int x);
+    static int NumberTop(int y);
+    static RectI RevealedMark(Square s);
+
+private:
+    SquareNumbers numbers_;
+};
+
+// The marks to draw while the solver's view is on; none while it is off.
+std::optional<SquareMarks> SolverViewMarks();
+
+}  // namespace plenk
