@@ -13,9 +13,11 @@
 
 #include "app/PuzzleWindow.h"
 #include "app/Resources.h"
+#include "construct/EntryRules.h"
 #include "grid/GridGeometry.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
+#include "grid/SolverKeys.h"
 #include "grid/Layout.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
@@ -37,6 +39,8 @@ void MakePuzzle() {
             Puzzle.Sol(x, y) = black ? BlackSquare : static_cast<std::uint8_t>('A' + (x + y) % 26);
             Puzzle.Guess(x, y) = black ? 0 : Puzzle.Sol(x, y);
         }
+    for (const Entry& e : Entries(Puzzle))  // each entry's clue slot, as the clue editor gives them
+        if (PuzzleRecord::IsSlot(e.Ordinal)) Puzzle.Ref(e.Col, e.Row, e.Direction) = static_cast<std::int16_t>(e.Ordinal);
     State.SolveMode = true;
     State.ConstructMode = false;
 }
@@ -118,6 +122,28 @@ void BM_BareKey(benchmark::State& state) {
 }
 BENCHMARK(BM_BareKey);
 
+// The solver's view: the same repaint with every entry's number, and the same keystroke
+// with the numbers redrawn and the cursor's entry looked up (this window has no clue list).
+void BM_PaintGridSolverView(benchmark::State& state) {
+    State.SolverView = true;
+    BM_PaintGrid(state);
+    State.SolverView = false;
+}
+BENCHMARK(BM_PaintGridSolverView);
+
+void BM_TypeKeySolverView(benchmark::State& state) {
+    State.SolverView = true;
+    const int px = SquareLeft(2) + 2, py = SquareTop(1) + 2;
+    for (auto _ : state) {
+        State.CursorX = static_cast<std::int16_t>(px);
+        State.CursorY = static_cast<std::int16_t>(py);
+        TypeSolverKey('q', MainWindow()->SolveWindowsNow());
+    }
+    State.CursorX = State.CursorY = 0;
+    State.SolverView = false;
+}
+BENCHMARK(BM_TypeKeySolverView);
+
 // Reports as usual and keeps each benchmark's processor time per iteration for the ratios
 // (processor time, since the wall clock also counts whatever else the machine is doing).
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -158,6 +184,8 @@ int main(int argc, char* argv[]) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("full repaint, 23 x 23:", "BM_PaintGrid", "BM_BareGrid");
     reporter.PrintRatio("one keystroke:", "BM_TypeKey", "BM_BareKey");
+    reporter.PrintRatio("solver's view, repaint:", "BM_PaintGridSolverView", "BM_BareGrid");
+    reporter.PrintRatio("solver's view, keystroke:", "BM_TypeKeySolverView", "BM_BareKey");
     benchmark::Shutdown();
     return 0;
 }
