@@ -22,6 +22,13 @@ void PickEntryAt(TPuzzleWindow& window, int x, int y) {
     if (State.SolverView) FollowCursor(window.SolveWindowsNow());
 }
 
+// A square painted black or white numbers the entries anew, and the solver's view shows
+// the numbers: the whole grid is drawn again.
+void PaintBlock(TPuzzleWindow& window, int x, int y, SquareFill fill) {
+    SetBlockAt(x, y, fill);
+    if (State.SolverView) window.Client().Invalidate();
+}
+
 }  // namespace
 
 // Until the first puzzle is opened the client area stays empty.
@@ -35,7 +42,7 @@ void TPuzzleWindow::LeftButtonDown(int x, int y) {
     if (!PuzzleOpen) return;
     if (InBlackSquareMode()) {
         LeftTracking = true;
-        SetBlockAt(x, y, SquareFill::Black);
+        PaintBlock(*this, x, y, SquareFill::Black);
         return;
     }
     PickEntryAt(*this, x, y);
@@ -46,7 +53,7 @@ void TPuzzleWindow::RightButtonDown(int x, int y) {
     if (!PuzzleOpen) return;
     if (InBlackSquareMode()) {
         RightTracking = true;
-        SetBlockAt(x, y, SquareFill::White);
+        PaintBlock(*this, x, y, SquareFill::White);
         return;
     }
     State.Direction = Opposite(State.Direction);
@@ -56,8 +63,8 @@ void TPuzzleWindow::RightButtonDown(int x, int y) {
 
 void TPuzzleWindow::MouseMove(int x, int y) {
     if (!InBlackSquareMode()) return;
-    if (LeftTracking) SetBlockAt(x, y, SquareFill::Black);
-    if (RightTracking) SetBlockAt(x, y, SquareFill::White);
+    if (LeftTracking) PaintBlock(*this, x, y, SquareFill::Black);
+    if (RightTracking) PaintBlock(*this, x, y, SquareFill::White);
 }
 
 void TPuzzleWindow::LeftButtonUp() { LeftTracking = false; }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "SolveFixture.h"
+#include "construct/ConstructPanel.h"
 #include "grid/CheckReveal.h"
 #include "grid/SolverClueList.h"
 #include "grid/SolverCursor.h"
@@ -166,6 +167,25 @@ TEST_F(SolverViewTest, EveryEntryStartShowsItsNumberInBothModes) {
     Open(test::GridFromText(Rows), test::Mode::Construct);
     EXPECT_EQ(Numbers(FullRepaint()), expected);
     EXPECT_EQ(LiveObjectsAdded(), 0) << "every font made for a number is deleted";
+}
+
+TEST_F(SolverViewTest, ABlackSquarePaintedWhileConstructingNumbersTheGridAnew) {
+    State.SolverView = true;
+    Open(test::GridFromText(Rows), test::Mode::Construct);
+    TConstructPanel panel(&window->Client(), "Construct");
+    panel.BlackSquareMode = true;
+    panel.SymmetryOn = false;
+    window->ConstructPanel = &panel;
+    Click(2, 4);  // 6 down ONO goes; 7 across NEWT becomes 6 across EWT
+    Settle();
+    window->ConstructPanel = nullptr;
+    std::vector<std::pair<std::string, std::vector<int>>> expected;
+    const SquareNumbers numbers = NumberSquares(Puzzle);
+    for (int y = 1; y <= Puzzle.Size; ++y)
+        for (int x = 1; x <= Puzzle.Size; ++x)
+            if (const int n = numbers[x - 1][y - 1]) expected.push_back(NumberAt(n, {x, y}));
+    EXPECT_EQ(Numbers(recorder.calls), expected) << "the whole grid drawn again, with the new numbers";
+    EXPECT_EQ(expected[5], NumberAt(6, {3, 4}));
 }
 
 TEST_F(SolverViewTest, NumbersSurviveTheHighlightAndTyping) {
