@@ -36,9 +36,10 @@ std::vector<SolverEntry> SolverEntries(const PuzzleRecord& p) {
 std::optional<SolverEntry> EntryThrough(const PuzzleRecord& p, Square s, Dir dir) {
     if (!IsWhite(p, s)) return std::nullopt;
     const Square first = FirstOfRun(p, s, dir);
-    for (const SolverEntry& e : SolverEntries(p))
-        if (e.first == first && e.dir == dir) return e;
-    return std::nullopt;
+    if (!StartsEntry(p, first.x, first.y, dir)) return std::nullopt;
+    const int slot = p.Ref(first.x, first.y, dir);
+    if (!PuzzleRecord::IsSlot(slot)) return std::nullopt;
+    return SolverEntry{first, dir, slot, NumberSquares(p)[first.x - 1][first.y - 1]};
 }
 
 std::vector<Square> EntrySquares(const PuzzleRecord& p, const SolverEntry& e) {

@@ -101,11 +101,12 @@ void PressSolverKey(SolverKey key, const SolveWindows& windows) {
 }
 
 void TypeSolverKey(unsigned char c, const SolveWindows& windows) {
-    const auto typedInto = CursorEntry();
-    if (c == '+')
-        if (const auto s = CursorSquare()) MarkRevealed(Puzzle, *s);
-    TypeKey(c, State.HighlightDirection);
-    if (!State.HasCursor() && typedInto)
+    const auto typedAt = CursorSquare();
+    const Dir dir = State.HighlightDirection;
+    if (c == '+' && typedAt) MarkRevealed(Puzzle, *typedAt);
+    TypeKey(c, dir);
+    const auto typedInto = typedAt && !State.HasCursor() ? EntryThrough(Puzzle, *typedAt, dir) : std::nullopt;
+    if (typedInto)
         if (const auto next = NextOpenEntry(Puzzle, *typedInto)) {
             const std::vector<Square> squares = EntrySquares(Puzzle, *next);
             const Square empty =

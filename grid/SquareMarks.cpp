@@ -41,7 +41,11 @@ void DrawRevealedMark(Dc& dc, Square s) {
 
 }  // namespace
 
-SquareMarks::SquareMarks(const PuzzleRecord& p) : numbers_(NumberSquares(p)) {}
+int SquareMarks::NumberOf(Square s) const {
+    if (!StartsAcross(p_, s.x, s.y) && !StartsDown(p_, s.x, s.y)) return 0;
+    if (!numbers_) numbers_ = NumberSquares(p_);
+    return (*numbers_)[s.x - 1][s.y - 1];
+}
 
 int SquareMarks::NumberHeight() { return std::max(SmallestNumber, Layout.CellSize / 3); }
 int SquareMarks::NumberLeft(int x) { return SquareLeft(x) + CornerGap; }
@@ -57,7 +61,7 @@ RectI SquareMarks::RevealedMark(Square s) {
 }
 
 void SquareMarks::Draw(Dc& dc, Square s) const {
-    const int number = numbers_[s.x - 1][s.y - 1];
+    const int number = NumberOf(s);
     const bool revealed = State.Revealed[s.x - 1][s.y - 1];
     if (!number && !revealed) return;
     dc.SaveDC();

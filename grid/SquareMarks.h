@@ -18,8 +18,9 @@ inline constexpr Rgb RevealedColour = RGB(224, 0, 0);
 
 class SquareMarks {
 public:
-    // The numbers as the grid stands now; the revealed squares are read as each is drawn.
-    explicit SquareMarks(const PuzzleRecord& p);
+    // The grid as it stands while the marks are drawn; the revealed squares are read as
+    // each is drawn.
+    explicit SquareMarks(const PuzzleRecord& p) : p_(p) {}
     // The marks of one white square, leaving the context's objects and colours as they were.
     void Draw(Dc& dc, Square s) const;
 
@@ -30,7 +31,12 @@ public:
     static RectI RevealedMark(Square s);
 
 private:
-    SquareNumbers numbers_;
+    // 0 for a square that starts no entry. The grid is numbered when a number is first
+    // needed, once for all the squares drawn: typing into most squares needs none.
+    int NumberOf(Square s) const;
+
+    const PuzzleRecord& p_;
+    mutable std::optional<SquareNumbers> numbers_;
 };
 
 // The marks to draw while the solver's view is on; none while it is off.
