@@ -115,7 +115,7 @@ TPuzzleWindow::TPuzzleWindow(const std::string& title)
     Paths.PuzzlePath = "*.PLZ";
     SettingsPath = FindSettingsPath(QCoreApplication::applicationDirPath().toStdString(), UserConfigHome());
     State.Changed = false;
-    ApplySolverView();
+    ShowSolverViewCommands();  // hidden until a puzzle opened in the solver's view
     SetupWindow();
     blockedClose_ = std::make_unique<BlockedClose>(*this);
 }
