@@ -51,11 +51,14 @@ void TClueListBox::AddHeading(const std::string& text) {
 }
 
 void TClueListBox::WrapItems() {
+    wrapping_ = true;
     extent_ = 0;
     setWordWrap(true);
     setUniformItemSizes(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int width = viewport()->width();
+    // Room for the scroll bar whether it shows or not, so that no item is cut off when it
+    // comes.
+    const int width = QListWidget::width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
     const int textWidth = std::max(1, width - 2 * ItemTextMargin);
     for (int i = 0; i < count(); ++i) {
         QListWidgetItem* it = item(i);
@@ -113,6 +116,11 @@ void TClueListBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(e
 void TClueListBox::mouseReleaseEvent(QMouseEvent* event) {
     QListWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton) emit Chosen();
+}
+
+void TClueListBox::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    if (wrapping_) WrapItems();
 }
 
 void TClueListBox::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }

@@ -25,7 +25,7 @@ public:
     // A line that cannot be chosen, such as a section's heading.
     void AddHeading(const std::string& text);
     // Every item as wide as the list and as high as its text takes, wrapped at spaces,
-    // with no sideways scrolling.
+    // with no sideways scrolling; from now on again whenever the list changes its size.
     void WrapItems();
     // The item of the slot selected and scrolled into view; none when no item lists it.
     void SelectSlot(int slot);
@@ -44,6 +44,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -51,6 +52,7 @@ private:
 
     int id_;
     int extent_ = 0;
+    bool wrapping_ = false;  // items wrap to the list's width, whatever it becomes
     std::vector<int> slots_;  // the slot of each item, in item order; 0 for a heading
 };
 
