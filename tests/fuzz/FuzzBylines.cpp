@@ -2,6 +2,7 @@
 // bylines file, is found again the same.
 #include "FuzzFiles.h"
 #include "app/PuzzleFiles.h"
+#include "platform/TextEncoding.h"
 
 using namespace plenk;
 
@@ -16,11 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string puzzle = (fuzz::Folder() / (name + ".plz")).string();
     const auto byline = LookUpByline(puzzle);
     if (!byline) return 0;
-    fuzz::Expect(byline->starts_with("by ") && byline->size() <= 3 + 22, "a byline of the wrong shape");
+    // The byline comes in UTF-8 from a Windows ANSI file: 22 characters, not bytes.
+    fuzz::Expect(byline->starts_with("by ") && Utf8Length(*byline) <= 3 + 22, "a byline of the wrong shape");
 
     const std::string author = byline->substr(3);
     if (author.find_first_of("\r\n") != std::string::npos) return 0;
-    fuzz::WriteInput(BylinesFileName, name + " " + author + "\r\n");
+    fuzz::WriteInput(BylinesFileName, name + " " + ToAnsi(QString::fromStdString(author)) + "\r\n");
     fuzz::Expect(LookUpByline(puzzle) == byline, "the byline written back is found differently");
     return 0;
 }

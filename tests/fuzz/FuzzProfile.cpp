@@ -45,8 +45,10 @@ bool Plain(const std::string& s) {
 // value that itself starts and ends with a quote cannot be written back as it reads.
 bool Quoted(const std::string& value) { return value.size() >= 2 && value.front() == '"' && value.back() == '"'; }
 
+// A value with a line break in it (a lone CR inside a line reads as part of the value) is
+// written on one line, its breaks made blanks, so it cannot read back as it was.
 bool WritesBack(const Key& key, const std::string& value) {
-    return value != "\x01" && !Quoted(value) && Plain(key.first) && Plain(key.second);
+    return value != "\x01" && !Quoted(value) && Plain(value) && Plain(key.first) && Plain(key.second);
 }
 
 }  // namespace
