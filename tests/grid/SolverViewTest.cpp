@@ -5,6 +5,7 @@
 
 #include "SolveFixture.h"
 #include "construct/ConstructPanel.h"
+#include "grid/BylineWindow.h"
 #include "grid/CheckReveal.h"
 #include "grid/SolverClueList.h"
 #include "grid/SolverCursor.h"
@@ -448,6 +449,23 @@ TEST_F(SolverViewTest, PreferencesTurnTheViewOnAndOffWhileSolving) {
     EXPECT_FALSE(State.SolverView);
     EXPECT_EQ(ListTexts().front(), "1 across");
     EXPECT_FALSE(window->Menus().IsShown(CM_REVEAL_WORD));
+}
+
+TEST_F(SolverViewTest, TheSolveWindowsWidenTowardsTheGridWhereThereIsRoom) {
+    const LayoutMetrics saved = Layout;
+    Layout.PanelLeft = 900;  // a wider screen than the tests' own, the grid as it is
+    for (bool on : {false, true}) {
+        OpenWithView(on, Clued(Rows), on ? "ON.plz" : "OFF.plz");
+        const int left = on ? 604 : 900, width = on ? 480 : 184;  // as wide as a long clue
+        for (const QWidget* w : {static_cast<QWidget*>(window->SolvePanel), static_cast<QWidget*>(window->ClueWindow),
+                                 static_cast<QWidget*>(window->BylineWindow)}) {
+            EXPECT_EQ(w->x(), left) << on;
+            EXPECT_EQ(w->width(), width) << on;
+        }
+        EXPECT_EQ(List().width(), on ? width - 11 : 173);
+    }
+    EXPECT_LT(List().visualItemRect(List().item(1)).right(), List().viewport()->width());
+    Layout = saved;
 }
 
 TEST(SolverColumnTest, WidensIntoTheRoomBesideTheGridUpToALongClue) {
