@@ -16,7 +16,9 @@
 #include "construct/EntryRules.h"
 #include "grid/GridGeometry.h"
 #include "grid/GridInput.h"
+#include "grid/ClueWindow.h"
 #include "grid/GridPainter.h"
+#include "grid/SolvePanel.h"
 #include "grid/SolverKeys.h"
 #include "grid/Layout.h"
 #include "model/RunState.h"
@@ -123,7 +125,7 @@ void BM_BareKey(benchmark::State& state) {
 BENCHMARK(BM_BareKey);
 
 // The solver's view: the same repaint with every entry's number, and the same keystroke
-// with the numbers redrawn and the cursor's entry looked up (this window has no clue list).
+// with its square's number drawn again and the clue list and the Clue window following.
 void BM_PaintGridSolverView(benchmark::State& state) {
     State.SolverView = true;
     BM_PaintGrid(state);
@@ -133,14 +135,21 @@ BENCHMARK(BM_PaintGridSolverView);
 
 void BM_TypeKeySolverView(benchmark::State& state) {
     State.SolverView = true;
+    TPuzzleWindow& window = *MainWindow();
+    window.SolvePanel = new TSolvePanel(&window.Client(), "Solve");
+    window.ClueWindow = new TClueWindow(&window.Client(), "Clue");
     const int px = SquareLeft(2) + 2, py = SquareTop(1) + 2;
     for (auto _ : state) {
         State.CursorX = static_cast<std::int16_t>(px);
         State.CursorY = static_cast<std::int16_t>(py);
-        TypeSolverKey('q', MainWindow()->SolveWindowsNow());
+        TypeSolverKey('q', window.SolveWindowsNow());
     }
     State.CursorX = State.CursorY = 0;
     State.SolverView = false;
+    delete window.SolvePanel;
+    delete window.ClueWindow;
+    window.SolvePanel = nullptr;
+    window.ClueWindow = nullptr;
 }
 BENCHMARK(BM_TypeKeySolverView);
 

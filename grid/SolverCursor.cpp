@@ -22,6 +22,17 @@ Square FirstOfRun(const PuzzleRecord& p, Square s, Dir dir) {
     return s;
 }
 
+// The entry through a white square, all but its number: numbering takes a look at the
+// whole grid, and following the cursor needs only the slot.
+std::optional<SolverEntry> UnnumberedEntryThrough(const PuzzleRecord& p, Square s, Dir dir) {
+    if (!IsWhite(p, s)) return std::nullopt;
+    const Square first = FirstOfRun(p, s, dir);
+    if (!StartsEntry(p, first.x, first.y, dir)) return std::nullopt;
+    const int slot = p.Ref(first.x, first.y, dir);
+    if (!PuzzleRecord::IsSlot(slot)) return std::nullopt;
+    return SolverEntry{first, dir, slot, 0};
+}
+
 }  // namespace
 
 std::vector<SolverEntry> SolverEntries(const PuzzleRecord& p) {
@@ -34,12 +45,9 @@ std::vector<SolverEntry> SolverEntries(const PuzzleRecord& p) {
 }
 
 std::optional<SolverEntry> EntryThrough(const PuzzleRecord& p, Square s, Dir dir) {
-    if (!IsWhite(p, s)) return std::nullopt;
-    const Square first = FirstOfRun(p, s, dir);
-    if (!StartsEntry(p, first.x, first.y, dir)) return std::nullopt;
-    const int slot = p.Ref(first.x, first.y, dir);
-    if (!PuzzleRecord::IsSlot(slot)) return std::nullopt;
-    return SolverEntry{first, dir, slot, NumberSquares(p)[first.x - 1][first.y - 1]};
+    auto entry = UnnumberedEntryThrough(p, s, dir);
+    if (entry) entry->number = NumberSquares(p)[entry->first.x - 1][entry->first.y - 1];
+    return entry;
 }
 
 std::vector<Square> EntrySquares(const PuzzleRecord& p, const SolverEntry& e) {
@@ -88,7 +96,9 @@ void FollowCursor(const SolveWindows& windows) {
     if (windows.clue) windows.clue->Invalidate();
     if (!windows.panel) return;
     TClueListBox& list = windows.panel->ClueList();
-    if (const auto entry = CursorEntry()) list.SelectSlot(entry->slot);
+    const auto cursor = CursorSquare();
+    const auto entry = cursor ? UnnumberedEntryThrough(Puzzle, *cursor, State.HighlightDirection) : std::nullopt;
+    if (entry) list.SelectSlot(entry->slot);
     else list.ClearSelection();
 }
 
