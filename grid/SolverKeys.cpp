@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "grid/CheckReveal.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
-#include "grid/CheckReveal.h"
 #include "model/RunState.h"
 
 namespace plenk {
@@ -51,11 +51,12 @@ void WalkEntries(int by, const SolveWindows& windows) {
     StartOn(entries[static_cast<std::size_t>(next)], windows);
 }
 
-void ToEntryEnd(bool last, const SolveWindows& windows) {
+// Home (EntryStart) or End (EntryEnd).
+void ToEntryEnd(SolverKey end, const SolveWindows& windows) {
     const auto entry = CursorEntry();
     if (!entry) return WalkEntries(1, windows);
     const std::vector<Square> squares = EntrySquares(Puzzle, *entry);
-    PlaceSolverCursor(last ? squares.back() : squares.front(), *entry, windows);
+    PlaceSolverCursor(end == SolverKey::EntryEnd ? squares.back() : squares.front(), *entry, windows);
 }
 
 // The cursor's square loses its letter; it stays the first square of the highlight.
@@ -94,8 +95,8 @@ void PressSolverKey(SolverKey key, const SolveWindows& windows) {
     case SolverKey::Down: Arrow(Dir::Down, 1, windows); break;
     case SolverKey::NextEntry: WalkEntries(1, windows); break;
     case SolverKey::PreviousEntry: WalkEntries(-1, windows); break;
-    case SolverKey::EntryStart: ToEntryEnd(false, windows); break;
-    case SolverKey::EntryEnd: ToEntryEnd(true, windows); break;
+    case SolverKey::EntryStart:
+    case SolverKey::EntryEnd: ToEntryEnd(key, windows); break;
     case SolverKey::ClearSquare: ClearCursorSquare(); break;
     }
 }
