@@ -4,7 +4,7 @@
 
 #include "app/PuzzleFiles.h"
 #include "model/WholeFile.h"
-#include "platform/FindFile.h"
+#include "platform/FileNames.h"
 #include "platform/TextEncoding.h"
 
 namespace plenk {

@@ -4,7 +4,6 @@
 #include "app/CrosswordConversion.h"
 #include "app/PrefDialog.h"
 #include "app/PuzzleWindow.h"
-#include "app/Services.h"
 #include "construct/ConstructPanel.h"
 #include "construct/FillCommands.h"
 #include "construct/SpecialCommands.h"
@@ -16,15 +15,16 @@
 #include "grid/SolvePanel.h"
 #include "grid/SolverClueList.h"
 #include "model/RunState.h"
+#include "platform/Alert.h"
 #include "platform/Delay.h"
-#include "platform/FindFile.h"
+#include "platform/FileNames.h"
 #include "platform/HelpWindow.h"
 #include "platform/Menu.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
-#include "platform/Profile.h"
-#include "platform/TextEncoding.h"
+#include "platform/Settings.h"
 #include "platform/ShowNow.h"
+#include "platform/TextEncoding.h"
 #include "print/PrintCommand.h"
 #include "res/CommandIds.h"
 #include "res/Dialogs.h"
@@ -34,7 +34,7 @@ namespace plenk {
 
 namespace {
 
-bool SolverViewSetting() { return GetPrivateProfileInt(SettingsSection, "SolverView", 0, SettingsPath) == 1; }
+bool SolverViewSetting() { return ReadSettingInt("SolverView", 0) == 1; }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void TPuzzleWindow::Command(int id) {
     case CM_SOLVE: OpenForSolving(); break;
     case CM_CONSTRUCT_OPEN: OpenForConstruction(PuzzleCommand::ConstructOpen); break;
     case CM_SAVE: Save(); break;
-    case CM_PRINT: PrintCommand(this, &ThePrinter(), Paths.PuzzlePath); break;
+    case CM_PRINT: PrintCommand(this, &ThePrinter(), Paths.PuzzlePath, Puzzle, State); break;
     case CM_PRINTER_SETUP: PrinterSetupCommand(this, ThePrinter()); break;
     case CM_EXIT: close(); break;
     case CM_DICTIONARY: Dictionary(); break;
@@ -253,7 +253,7 @@ void TPuzzleWindow::Revert() {
 }
 
 void TPuzzleWindow::Dictionary() {
-    const std::string command = Utf8Head(GetPrivateProfileString(SettingsSection, "UserDic", "", SettingsPath), 79);
+    const std::string command = Utf8Head(ReadSetting("UserDic", ""), 79);
     if (command.empty()) {
         ReportError("Dictionary not configured.");
         return;

@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include "app/Bylines.h"
-#include "app/Services.h"
 #include "formats/CrosswordFiles.h"
 #include "model/PuzzleFile.h"
 #include "model/WholeFile.h"
-#include "platform/FindFile.h"
+#include "platform/Alert.h"
+#include "platform/FileNames.h"
 #include "platform/Modal.h"
 
 namespace plenk {

@@ -3,9 +3,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/Services.h"
+#include "platform/Alert.h"
 #include "platform/Modal.h"
 #include "platform/Profile.h"
+#include "platform/Settings.h"
 #include "platform/TextEncoding.h"
 #include "res/Dialogs.h"
 
@@ -16,7 +17,7 @@ namespace {
 const char* const PageLengths[] = {"62", "61", "60", "59", "58", "57", "56"};
 
 // The readers' name of the section; the writer below uses its own spelling.
-std::string Read(const char* key) { return Utf8Head(GetPrivateProfileString(SettingsSection, key, "", SettingsPath), 80); }
+std::string Read(const char* key) { return Utf8Head(ReadSetting(key, ""), 80); }
 
 bool Write(const char* key, const std::string& value) {
     return WritePrivateProfileString("Plenkwin", key, value, SettingsPath);
@@ -31,8 +32,8 @@ void TPrefDialog::SetupWindow() {
     SetItemText(Add1Edit, Read("Add1"));
     SetItemText(Add2Edit, Read("Add2"));
     SetItemText(DictionaryEdit, Read("UserDic"));
-    CheckItem(CluesOnLeftBox, GetPrivateProfileInt(SettingsSection, "CluesOnLeft", 1, SettingsPath) == 1);
-    solverViewWas_ = GetPrivateProfileInt(SettingsSection, "SolverView", 0, SettingsPath) == 1;
+    CheckItem(CluesOnLeftBox, ReadSettingInt("CluesOnLeft", 1) == 1);
+    solverViewWas_ = ReadSettingInt("SolverView", 0) == 1;
     CheckItem(SolverViewBox, solverViewWas_);
     CheckItem(AsciiRadio, true);
     QComboBox* pageLength = ComboItem(PageLengthList);

@@ -6,27 +6,17 @@
 #include <sstream>
 
 #include "app/Bylines.h"
-#include "app/Services.h"
+#include "model/NoCase.h"
 #include "model/PuzzleFile.h"
 #include "model/RunState.h"
 #include "model/WholeFile.h"
+#include "platform/Alert.h"
+#include "platform/FileNames.h"
 #include "platform/Modal.h"
 #include "platform/TextEncoding.h"
 #include "res/Dialogs.h"
 
 namespace plenk {
-
-namespace {
-
-bool ContainsNoCase(const std::string& text, const std::string& part) {
-    auto lower = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return s;
-    };
-    return lower(text).find(lower(part)) != std::string::npos;
-}
-
-}  // namespace
 
 bool ChoosePuzzle(PuzzlePaths& paths, PuzzleCommand kind) {
     struct Kind { const char* caption; const char* initial; const DialogTemplate& (*tmpl)(); };

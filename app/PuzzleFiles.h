@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/FindFile.h"
+#include "platform/FileNames.h"
 
 namespace plenk {
 
@@ -41,8 +41,5 @@ void OfferRecoveryCopy();
 // "by " and at most 22 characters of the author, when the bylines file beside the puzzle
 // has a line for it.
 std::optional<std::string> LookUpByline(const std::string& puzzlePath);
-
-// The bylines file's name on disk, found without regard to case (FindFileNoCase).
-inline constexpr const char* BylinesFileName = "plenk.bys";
 
 }  // namespace plenk

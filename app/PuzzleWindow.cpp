@@ -8,17 +8,18 @@
 #include <QMouseEvent>
 #include <optional>
 
-#include "app/Services.h"
 #include "app/SettingsLocation.h"
 #include "construct/FillCommands.h"
-#include "grid/Layout.h"
 #include "model/PuzzleFile.h"
 #include "model/RunState.h"
+#include "platform/Alert.h"
 #include "platform/BlockedClose.h"
 #include "platform/HelpWindow.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
+#include "platform/Settings.h"
 #include "res/Icon.h"
+#include "res/Layout.h"
 #include "res/Menus.h"
 
 namespace plenk {
@@ -109,7 +110,7 @@ TPuzzleWindow::TPuzzleWindow(const std::string& title)
     menu_ = new Menu(menuBar(), MainMenu(), [this](int id) { Command(id); });
     menu_->InstallAccelerators(this, PlenkAcc());
     ComputeWindowMetrics(Layout);
-    State.PrintStyle = 1;
+    State.PrintStyle = PrintStyle::Manuscript;
     State.SolveMode = true;
     State.ConstructMode = false;
     Paths.PuzzlePath = "*.PLZ";

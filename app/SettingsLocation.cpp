@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "model/WholeFile.h"
-#include "platform/FindFile.h"
+#include "platform/FileNames.h"
 
 namespace plenk {
 

@@ -5,7 +5,7 @@
 
 #include "app/PuzzleApp.h"
 #include "app/PuzzleWindow.h"
-#include "app/Resources.h"
+#include "res/Resources.h"
 
 namespace {
 

@@ -12,19 +12,19 @@
 #include <unistd.h>
 
 #include "app/PuzzleWindow.h"
-#include "app/Resources.h"
-#include "construct/EntryRules.h"
+#include "grid/ClueWindow.h"
 #include "grid/GridGeometry.h"
 #include "grid/GridInput.h"
-#include "grid/ClueWindow.h"
 #include "grid/GridPainter.h"
 #include "grid/SolvePanel.h"
 #include "grid/SolverKeys.h"
-#include "grid/Layout.h"
+#include "model/EntryRules.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
 #include "platform/Fonts.h"
 #include "platform/SystemMetrics.h"
+#include "res/Layout.h"
+#include "res/Resources.h"
 
 namespace {
 

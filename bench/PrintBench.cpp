@@ -6,11 +6,11 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "app/Resources.h"
-#include "construct/EntryRules.h"
+#include "model/EntryRules.h"
 #include "model/RunState.h"
 #include "platform/Printer.h"
 #include "print/PuzzlePrintout.h"
+#include "res/Resources.h"
 
 namespace {
 
@@ -45,15 +45,15 @@ public:
     }
 };
 
-void PrintJob(benchmark::State& state, int style) {
+void PrintJob(benchmark::State& state, PrintStyle style) {
     MakePuzzle();
-    State.PrintStyle = static_cast<std::int16_t>(style);
+    State.PrintStyle = style;
     QTemporaryDir dir;
     Printer printer;
     printer.UsePdf(dir.filePath("bench.pdf").toStdString());
     int pages = 0;
     for (auto _ : state) {
-        CountingPrintout printout("BENCH.PLZ");
+        CountingPrintout printout("BENCH.PLZ", Puzzle, State);
         if (!printer.Print(nullptr, printout)) state.SkipWithError("the job failed");
         pages = printout.pages;
     }
@@ -61,10 +61,10 @@ void PrintJob(benchmark::State& state, int style) {
     state.counters["entries"] = CountEntries(Puzzle);
 }
 
-void BM_PrintManuscript23(benchmark::State& state) { PrintJob(state, 1); }
+void BM_PrintManuscript23(benchmark::State& state) { PrintJob(state, PrintStyle::Manuscript); }
 BENCHMARK(BM_PrintManuscript23)->Unit(benchmark::kMillisecond);
 
-void BM_PrintPuzzlePage23(benchmark::State& state) { PrintJob(state, 4); }
+void BM_PrintPuzzlePage23(benchmark::State& state) { PrintJob(state, PrintStyle::PuzzlePage); }
 BENCHMARK(BM_PrintPuzzlePage23)->Unit(benchmark::kMillisecond);
 
 }  // namespace

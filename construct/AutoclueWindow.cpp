@@ -7,12 +7,12 @@
 
 #include "app/PuzzleWindow.h"
 #include "construct/ClueEdit.h"
-#include "grid/Layout.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
 #include "platform/Modal.h"
 #include "platform/SystemMetrics.h"
 #include "platform/TextEncoding.h"
+#include "res/Layout.h"
 
 namespace plenk {
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "construct/EntryRules.h"
+#include "model/EntryRules.h"
 #include "platform/Gdi.h"
 
 class QLineEdit;

@@ -4,17 +4,18 @@
 #include <initializer_list>
 
 #include "app/PuzzleWindow.h"
-#include "app/Services.h"
 #include "construct/AutoclueWindow.h"
-#include "construct/EntryRules.h"
 #include "construct/StatusWindow.h"
 #include "grid/FocusButton.h"
 #include "grid/GridGeometry.h"
 #include "grid/GridInput.h"
-#include "grid/Layout.h"
+#include "model/EntryRules.h"
 #include "model/RunState.h"
+#include "platform/Alert.h"
 #include "platform/Dc.h"
+#include "platform/Palette.h"
 #include "platform/SystemMetrics.h"
+#include "res/Layout.h"
 
 namespace plenk {
 
@@ -26,12 +27,16 @@ constexpr int PanelClientHeight = 222;
 constexpr int RequestedButtonWidth = 65;
 constexpr int RequestedButtonHeight = 40;
 
-constexpr Rgb Blue{0, 0, 255};
-constexpr Rgb Cyan{0, 255, 255};
-constexpr Rgb Navy{0, 0, 128};
-constexpr Rgb Teal{0, 128, 128};
-constexpr Rgb Yellow{255, 255, 0};
-constexpr Rgb Maroon{128, 0, 0};
+using palette::Blue;
+using palette::Cyan;
+using palette::Maroon;
+using palette::Navy;
+using palette::Teal;
+using palette::Yellow;
+
+// The size display: a plate, and on it the framed box of the number.
+constexpr RectI SizePlate{92, 170, 178, 218};
+constexpr RectI NumberBox{100, 178, 132, 210};
 
 // A light is three dots in a row, each in a 5 x 5 box, 7 pixels apart.
 struct Light {
@@ -84,7 +89,7 @@ void Stroke(Dc& dc, Rgb colour, std::initializer_list<Polyline> lines) {
 void DrawSizeDisplay(Dc& dc, int size) {
     dc.SelectObject(dc.GetStockObject(StockObject::BlackPen));
     dc.SelectObject(dc.GetStockObject(StockObject::WhiteBrush));
-    dc.Rectangle(92, 170, 178, 218);
+    dc.Rectangle(SizePlate.left, SizePlate.top, SizePlate.right, SizePlate.bottom);
     Stroke(dc, Cyan, {{{93, 171}, {177, 171}}, {{94, 172}, {176, 172}}, {{93, 171}, {93, 217}}, {{94, 172}, {94, 216}}});
     Stroke(dc, Navy, {{{94, 216}, {177, 216}}, {{95, 215}, {177, 215}}, {{176, 216}, {176, 170}}, {{175, 216}, {175, 171}}});
 
@@ -95,7 +100,7 @@ void DrawSizeDisplay(Dc& dc, int size) {
     dc.Rectangle(95, 173, 175, 215);
     const HGdiObj yellowPen = dc.CreatePen(PenStyle::Solid, 1, Yellow);
     dc.SelectObject(yellowPen);
-    dc.Rectangle(100, 178, 132, 210);
+    dc.Rectangle(NumberBox.left, NumberBox.top, NumberBox.right, NumberBox.bottom);
     dc.SelectObject(dc.GetStockObject(StockObject::BlackPen));
     dc.SelectObject(dc.GetStockObject(StockObject::WhiteBrush));
     dc.DeleteObject(tealPen);
@@ -109,7 +114,8 @@ void DrawSizeDisplay(Dc& dc, int size) {
     dc.SetTextColor(Yellow);
     dc.SetBkColor(Teal);
     const int width = dc.GetTextExtent(text).cx;
-    dc.TextOut(100 + (32 - width) / 2, 178 + (32 - Layout.CharHeight) / 2, text);
+    const int boxSide = NumberBox.right - NumberBox.left;
+    dc.TextOut(NumberBox.left + (boxSide - width) / 2, NumberBox.top + (boxSide - Layout.CharHeight) / 2, text);
 }
 
 void RepaintStatus() {

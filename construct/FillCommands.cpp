@@ -4,26 +4,25 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "app/Services.h"
 #include "construct/FillDialog.h"
 #include "construct/FindWordWindow.h"
 #include "fill/FillGrid.h"
-#include "grid/Layout.h"
 #include "model/RunState.h"
+#include "platform/Alert.h"
 #include "platform/BackedWindow.h"
 #include "platform/Modal.h"
-#include "platform/Profile.h"
+#include "platform/Settings.h"
 #include "platform/ToolWindow.h"
+#include "res/Layout.h"
 
 namespace plenk {
 
 namespace {
 
 bool HasOpenSquare(const PuzzleRecord& p) {
-    for (int x = 1; x <= p.Size; ++x)
-        for (int y = 1; y <= p.Size; ++y)
-            if (SquareLetter(p.Sol(x, y)) == OpenSquare) return true;
-    return false;
+    bool open = false;
+    p.ForEachSquare([&](int x, int y) { open = open || SquareLetter(p.Sol(x, y)) == OpenSquare; });
+    return open;
 }
 
 // Under the tool windows of the right-hand column, on the screen; moved left as far as it
@@ -47,7 +46,7 @@ FillCommands::FillCommands(QWidget& owner, BackedWindow& grid, PuzzleRecord& rec
     : owner_(owner), grid_(grid), record_(record), state_(state), words_(programFolder) {}
 
 int FillSeconds() {
-    const int seconds = GetPrivateProfileInt(SettingsSection, "FillSeconds", DefaultFillSeconds, SettingsPath);
+    const int seconds = ReadSettingInt("FillSeconds", DefaultFillSeconds);
     return seconds < 1 ? DefaultFillSeconds : std::min(seconds, LongestFillSeconds);
 }
 

@@ -20,7 +20,7 @@ Square Step(Square s, Dir dir, int by) {
     return dir == Dir::Across ? Square{s.x + by, s.y} : Square{s.x, s.y + by};
 }
 
-bool IsWhite(const PuzzleRecord& p, Square s) { return p.Inside(s.x, s.y) && !p.IsBlack(s.x, s.y); }
+bool IsWhite(const PuzzleRecord& p, Square s) { return p.IsWhite(s.x, s.y); }
 
 // "12 Across: C.T..": the entry as the clue editor labels it, and its letters, a dot for
 // each empty square.

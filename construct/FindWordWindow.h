@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "construct/EntryRules.h"
 #include "fill/FindWords.h"
 #include "grid/GridGeometry.h"
+#include "model/EntryRules.h"
 #include "platform/DialogTemplate.h"
 
 namespace plenk {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "construct/EntryRules.h"
 #include "construct/EpsWriter.h"
+#include "model/EntryRules.h"
 
 namespace plenk {
 
@@ -31,8 +31,6 @@ LogFont PictureFont(int height, int weight) {
     return lf;
 }
 
-int Side(const PuzzleRecord& p) { return std::clamp<int>(p.Size, 0, GridMax); }
-
 // The top-left corner of a square.
 int SquareX(int col) { return Margin + (col - 1) * Pitch; }
 int SquareY(int row) { return -Margin - (row - 1) * Pitch; }
@@ -46,39 +44,36 @@ void DrawFrame(Dc& dc, int n) {
     dc.DeleteObject(pen);
 }
 
-void DrawSquares(Dc& dc, const PuzzleRecord& p, int n) {
+void DrawSquares(Dc& dc, const PuzzleRecord& p) {
     dc.SelectObject(dc.GetStockObject(StockObject::BlackPen));
-    for (int row = 1; row <= n; ++row) {
-        for (int col = 1; col <= n; ++col) {
-            const bool black = p.IsBlack(col, row);
-            dc.SelectObject(dc.GetStockObject(black ? StockObject::BlackBrush : StockObject::WhiteBrush));
-            dc.Rectangle(SquareX(col), SquareY(row), SquareX(col) + Square, SquareY(row) - Square);
-        }
-    }
+    p.ForEachSquare([&](int col, int row) {
+        const bool black = p.IsBlack(col, row);
+        dc.SelectObject(dc.GetStockObject(black ? StockObject::BlackBrush : StockObject::WhiteBrush));
+        dc.Rectangle(SquareX(col), SquareY(row), SquareX(col) + Square, SquareY(row) - Square);
+    });
 }
 
 // Draws `text` in the font of `lf` at each place `at` gives for a square, if any.
 template <class Place>
-void DrawInSquares(Dc& dc, const LogFont& lf, int n, Place at) {
+void DrawInSquares(Dc& dc, const PuzzleRecord& p, const LogFont& lf, Place at) {
     const HGdiObj font = dc.CreateFontIndirect(lf);
     const HGdiObj oldFont = dc.SelectObject(font);
-    for (int row = 1; row <= n; ++row)
-        for (int col = 1; col <= n; ++col) at(col, row);
+    p.ForEachSquare(at);
     dc.SelectObject(oldFont);
     dc.DeleteObject(font);
 }
 
-void DrawNumbers(Dc& dc, const PuzzleRecord& p, int n) {
+void DrawNumbers(Dc& dc, const PuzzleRecord& p) {
     const SquareNumbers numbers = NumberSquares(p);
-    DrawInSquares(dc, PictureFont(11, 400), n, [&](int col, int row) {
+    DrawInSquares(dc, p, PictureFont(11, 400), [&](int col, int row) {
         if (const int number = numbers[col - 1][row - 1])
             dc.TextOut(SquareX(col) + NumberDX, SquareY(row) - NumberDY, std::to_string(number));
     });
 }
 
 // The constructor's letters, centred; empty and undecided squares stay blank.
-void DrawLetters(Dc& dc, const PuzzleRecord& p, int n) {
-    DrawInSquares(dc, PictureFont(22, 700), n, [&](int col, int row) {
+void DrawLetters(Dc& dc, const PuzzleRecord& p) {
+    DrawInSquares(dc, p, PictureFont(22, 700), [&](int col, int row) {
         const std::uint8_t code = p.Sol(col, row);
         if (code < 'A' || code > 'Z') return;
         const std::string letter(1, static_cast<char>(code));
@@ -90,7 +85,7 @@ void DrawLetters(Dc& dc, const PuzzleRecord& p, int n) {
 }  // namespace
 
 SizeI GridPictureSize(const PuzzleRecord& p) {
-    const int side = 2 * Margin + Side(p) * Pitch + FrameWidth;
+    const int side = 2 * Margin + p.Side() * Pitch + FrameWidth;
     return {side, side};
 }
 
@@ -99,11 +94,10 @@ void DrawGridPicture(Dc& dc, const PuzzleRecord& p) {
     dc.SetMapMode(MapMode::LoEnglish);
     dc.SetBkMode(BkMode::Transparent);
     dc.SetTextColor(RGB(0, 0, 0));
-    const int n = Side(p);
-    DrawFrame(dc, n);
-    DrawSquares(dc, p, n);
-    DrawNumbers(dc, p, n);
-    DrawLetters(dc, p, n);
+    DrawFrame(dc, p.Side());
+    DrawSquares(dc, p);
+    DrawNumbers(dc, p);
+    DrawLetters(dc, p);
     dc.RestoreDC(saved);
 }
 

@@ -10,18 +10,20 @@
 #include <string_view>
 
 #include "app/PuzzleWindow.h"
-#include "app/Services.h"
-#include "construct/EntryRules.h"
-#include "construct/GridAnalysis.h"
 #include "construct/GridPicture.h"
 #include "formats/CrosswordFiles.h"
+#include "model/EntryRules.h"
+#include "model/GridAnalysis.h"
+#include "model/NoCase.h"
 #include "model/PuzExport.h"
 #include "model/PuzzleFile.h"
 #include "model/RunState.h"
 #include "model/WholeFile.h"
 #include "model/WindowsAnsi.h"
+#include "platform/Alert.h"
+#include "platform/FileNames.h"
 #include "platform/Modal.h"
-#include "platform/Profile.h"
+#include "platform/Settings.h"
 #include "platform/TextEncoding.h"
 #include "res/Dialogs.h"
 #include "res/SpecialDialogs.h"
@@ -31,13 +33,6 @@ namespace plenk {
 namespace {
 
 constexpr double ClipboardPixelsPerInch = 150;
-
-bool EndsWithNoCase(const std::string& path, std::string_view ending) {
-    return path.size() >= ending.size() &&
-           std::equal(ending.begin(), ending.end(), path.end() - static_cast<std::ptrdiff_t>(ending.size()),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                  std::tolower(static_cast<unsigned char>(b)); });
-}
 
 // The position of the extension's dot in the path's last part, or npos.
 std::size_t ExtensionDot(const std::string& path) {
@@ -99,7 +94,7 @@ void SaveAsPuz(TPuzzleWindow& window, const std::string& path) {
     }
     if (!MayWrite(window, path, "File already exists")) return;
     // The name the printouts give the puzzle, placeholder included.
-    const std::string name = GetPrivateProfileString(SettingsSection, "Name", "Your Name", SettingsPath);
+    const std::string name = ReadSetting("Name", "Your Name");
     const PuzBytes bytes = WritePuz(PuzFromRecord(Puzzle, PuzTitle(path), AnsiFromUtf8(name).Text));
     WriteFileBytes(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
@@ -116,7 +111,7 @@ void SaveAsIpuz(TPuzzleWindow& window, const std::string& path) {
     puzzle.Record = Puzzle;
     puzzle.Record.ClearGuesses();
     puzzle.Title = TitleOfPath(path);
-    puzzle.Author = GetPrivateProfileString(SettingsSection, "Name", "Your Name", SettingsPath);
+    puzzle.Author = ReadSetting("Name", "Your Name");
     const PuzzleExport exported = ExportPuzzle(puzzle, PuzzleFormat::Ipuz);
     if (exported.Outcome != ReadOutcome::Read) {
         ReportError("Cannot save as .ipuz: " + exported.Problem + ".");

@@ -3,26 +3,25 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "construct/EntryRules.h"
-#include "grid/Layout.h"
+#include "model/EntryRules.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
+#include "platform/Palette.h"
 #include "platform/SystemMetrics.h"
+#include "res/Layout.h"
 
 namespace plenk {
 
 namespace {
 
-constexpr Rgb Navy{0, 0, 128};
+using palette::Navy;
 constexpr int TextLeft = 5;
 // The line must leave this much of the window's width free, or it is shortened.
 constexpr int WidthReserve = 9;
 
 int BlackSquares(const PuzzleRecord& p) {
-    const int n = std::clamp<int>(p.Size, 0, GridMax);
     int black = 0;
-    for (int x = 1; x <= n; ++x)
-        for (int y = 1; y <= n; ++y) black += p.IsBlack(x, y);
+    p.ForEachSquare([&](int x, int y) { black += p.IsBlack(x, y); });
     return black;
 }
 

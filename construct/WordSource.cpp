@@ -3,18 +3,18 @@
 #include <QDir>
 #include <filesystem>
 
-#include "app/Services.h"
 #include "fill/LoadWords.h"
 #include "fill/WordListFile.h"
-#include "platform/FindFile.h"
-#include "platform/Profile.h"
+#include "platform/Alert.h"
+#include "platform/FileNames.h"
+#include "platform/Settings.h"
 
 namespace plenk {
 
 WordSource::WordSource(std::string programFolder) : folder_(std::move(programFolder)) {}
 
 std::shared_ptr<const WordIndex> WordSource::Words() {
-    const std::string userList = GetPrivateProfileString(SettingsSection, "WordList", "", SettingsPath);
+    const std::string userList = ReadSetting("WordList", "");
     if (words_ && userList == userList_) return words_;
     words_.reset();
     const std::string userPath = userList.empty() ? "" : UserListPath(userList, SettingsPath);

@@ -20,13 +20,12 @@ int SquareLetter(std::uint8_t code) {
 
 FillGrid::FillGrid(const PuzzleRecord& p) {
     for (auto& column : squareIndex_) column.fill(-1);
-    const int n = std::clamp<int>(p.Size, 0, GridMax);  // as the entry rules read a file's Size
     for (const Entry& entry : Entries(p)) {
         FillSlot slot{entry, {}};
         const int slotNo = static_cast<int>(slots_.size());
         const int dx = entry.Direction == Dir::Across ? 1 : 0;
         const int dy = 1 - dx;
-        for (int col = entry.Col, row = entry.Row; col <= n && row <= n && !p.IsBlack(col, row); col += dx, row += dy) {
+        for (int col = entry.Col, row = entry.Row; p.IsWhite(col, row); col += dx, row += dy) {
             const int square = SquareAt(p, col, row);
             squares_[square].Slots[DirIndex(entry.Direction)] = slotNo;
             squares_[square].Positions[DirIndex(entry.Direction)] = slot.Length();

@@ -15,19 +15,13 @@
 
 #include "formats/Ipuz.h"
 #include "model/Markup.h"
+#include "model/NoCase.h"
 #include "model/PuzFile.h"
 #include "model/WindowsAnsi.h"
 
 namespace plenk {
 
 namespace {
-
-bool EndsWithNoCase(std::string_view s, std::string_view end) {
-    if (s.size() < end.size()) return false;
-    for (std::size_t i = 0; i < end.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[s.size() - end.size() + i])) != end[i]) return false;
-    return true;
-}
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,8 +1,8 @@
 #include "grid/BylineWindow.h"
 
-#include "grid/Layout.h"
 #include "platform/Dc.h"
 #include "platform/SystemMetrics.h"
+#include "res/Layout.h"
 
 namespace plenk {
 

@@ -16,9 +16,9 @@ bool HasAnswer(const PuzzleRecord& p, Square s) {
 
 std::vector<Square> WhiteSquares(const PuzzleRecord& p) {
     std::vector<Square> squares;
-    for (int y = 1; y <= p.Size; ++y)  // rows top to bottom, as the crosses are drawn
-        for (int x = 1; x <= p.Size; ++x)
-            if (!p.IsBlack(x, y)) squares.push_back({x, y});
+    p.ForEachSquare([&](int x, int y) {
+        if (p.IsWhite(x, y)) squares.push_back({x, y});
+    });
     return squares;
 }
 

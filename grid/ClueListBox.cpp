@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "grid/GridInput.h"
-#include "grid/Layout.h"
 #include "platform/TextEncoding.h"
+#include "res/Layout.h"
 
 namespace plenk {
 

@@ -1,11 +1,12 @@
 #include "grid/ClueWindow.h"
 
-#include "grid/Layout.h"
 #include "grid/SolverCursor.h"
 #include "model/RunState.h"
 #include "model/WindowsAnsi.h"
 #include "platform/Dc.h"
+#include "platform/Palette.h"
 #include "platform/SystemMetrics.h"
+#include "res/Layout.h"
 
 namespace plenk {
 
@@ -14,7 +15,7 @@ namespace {
 constexpr int ClueWindowWidth = 184;
 constexpr int TextMargin = 5;
 constexpr std::size_t ForcedRun = 20;
-constexpr Rgb ClueColour = RGB(0, 0, 128);
+constexpr Rgb ClueColour = palette::Navy;
 
 int ClueTop() { return Layout.NextPanelTop + Layout.PanelGap; }
 int ClueHeight() { return GetSystemMetrics(SM_CYCAPTION) + 4 * Layout.CharHeight + 2; }

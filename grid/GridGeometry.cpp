@@ -1,7 +1,7 @@
 #include "grid/GridGeometry.h"
 
-#include "grid/Layout.h"
 #include "model/RunState.h"
+#include "res/Layout.h"
 
 namespace plenk {
 

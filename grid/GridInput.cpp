@@ -7,10 +7,10 @@
 #include "grid/ClueWindow.h"
 #include "grid/GridGeometry.h"
 #include "grid/GridPainter.h"
-#include "grid/Layout.h"
 #include "grid/SolvePanel.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
+#include "res/Layout.h"
 
 namespace plenk {
 
@@ -55,7 +55,7 @@ Square Step(Square s, Dir dir, int by) {
     return dir == Dir::Across ? Square{s.x + by, s.y} : Square{s.x, s.y + by};
 }
 
-bool IsWhite(Square s) { return Puzzle.Inside(s.x, s.y) && !Puzzle.IsBlack(s.x, s.y); }
+bool IsWhite(Square s) { return Puzzle.IsWhite(s.x, s.y); }
 
 // Moves the cursor point by whole squares.
 void ShiftCursor(Dir dir, int squares) {

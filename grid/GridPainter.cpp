@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "app/PuzzleWindow.h"
-#include "grid/Layout.h"
 #include "grid/SquareMarks.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
+#include "res/Layout.h"
 
 namespace plenk {
 
@@ -58,7 +58,7 @@ void DrawRun(Dc& dc, Square start, Dir dir) {
         if (const char letter = ShownLetter(s)) DrawLetter(dc, s, letter);
         if (marks) marks->Draw(dc, s);
         s = Next(s, dir);
-    } while (Puzzle.Inside(s.x, s.y) && !Puzzle.IsBlack(s.x, s.y));
+    } while (Puzzle.IsWhite(s.x, s.y));
 }
 
 // Draws with `draw` in a look: the yellow brush and letter background, created for this
@@ -95,8 +95,7 @@ void CrossOut(Dc& dc, Square s) {
 
 template <typename F>
 void ForEachSquare(F&& f) {
-    for (int y = 1; y <= Puzzle.Size; ++y)  // rows top to bottom, each left to right
-        for (int x = 1; x <= Puzzle.Size; ++x) f(Square{x, y});
+    Puzzle.ForEachSquare([&](int x, int y) { f(Square{x, y}); });
 }
 
 }  // namespace
@@ -108,7 +107,7 @@ void PaintGrid(Dc& dc) {
     ForEachSquare([&](Square s) { PaintSquare(dc, s); });
     if (const auto marks = SolverViewMarks())
         ForEachSquare([&](Square s) {
-            if (!Puzzle.IsBlack(s.x, s.y)) marks->Draw(dc, s);
+            if (Puzzle.IsWhite(s.x, s.y)) marks->Draw(dc, s);
         });
     // The highlight is part of the picture, so it survives every repaint.
     if (State.HasCursor())

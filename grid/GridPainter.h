@@ -8,17 +8,18 @@
 #include "grid/GridGeometry.h"
 #include "model/PuzzleRecord.h"
 #include "platform/Gdi.h"
+#include "platform/Palette.h"
 
 namespace plenk {
 
 class Dc;
 
-inline constexpr Rgb FrameColour = RGB(0, 192, 192);
-inline constexpr Rgb LetterColour = RGB(0, 0, 128);
-inline constexpr Rgb HighlightColour = RGB(255, 255, 0);
-inline constexpr Rgb White = RGB(255, 255, 255);
-inline constexpr Rgb PeekColour = RGB(128, 128, 128);
-inline constexpr Rgb MistakeColour = RGB(255, 0, 0);
+inline constexpr Rgb FrameColour = palette::LightTeal;
+inline constexpr Rgb LetterColour = palette::Navy;
+inline constexpr Rgb HighlightColour = palette::Yellow;
+inline constexpr Rgb White = palette::White;
+inline constexpr Rgb PeekColour = palette::Gray;
+inline constexpr Rgb MistakeColour = palette::Red;
 
 enum class RunLook { Plain, Highlighted };
 

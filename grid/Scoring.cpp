@@ -4,12 +4,12 @@
 
 #include "app/PuzzleFiles.h"
 #include "app/PuzzleWindow.h"
-#include "app/Services.h"
 #include "grid/CheckReveal.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
 #include "grid/WinnerDialog.h"
 #include "model/RunState.h"
+#include "platform/Alert.h"
 #include "platform/Modal.h"
 
 namespace plenk {
@@ -41,13 +41,12 @@ void OfferToShowMistakes(TPuzzleWindow& window) {
 
 GridScore CompareGuesses(const PuzzleRecord& p) {
     GridScore score;
-    for (int x = 1; x <= p.Size; ++x)
-        for (int y = 1; y <= p.Size; ++y) {
-            const std::uint8_t guess = p.Guess(x, y);
-            if (p.IsBlack(x, y) || guess == p.Sol(x, y)) continue;
-            score.allCorrect = false;
-            if (guess == 0 || guess == ' ') score.complete = false;
-        }
+    p.ForEachSquare([&](int x, int y) {
+        const std::uint8_t guess = p.Guess(x, y);
+        if (p.IsBlack(x, y) || guess == p.Sol(x, y)) return;
+        score.allCorrect = false;
+        if (guess == 0 || guess == ' ') score.complete = false;
+    });
     return score;
 }
 

@@ -9,12 +9,13 @@
 #include "grid/GridGeometry.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
-#include "grid/Layout.h"
 #include "grid/PeekButton.h"
 #include "grid/SolverClueList.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
+#include "platform/Palette.h"
 #include "platform/SystemMetrics.h"
+#include "res/Layout.h"
 
 namespace plenk {
 
@@ -22,29 +23,33 @@ namespace {
 
 constexpr int PanelWidth = 184;
 constexpr int ListTop = 120;
+// The panel's height less the clue list's: the buttons above the list, and 9 pixels below it.
+constexpr int HeightBesideList = ListTop + 9;
 constexpr int ListWidth = 173;
 constexpr int ListExtent = 450;
-constexpr Rgb IndicatorBlue = RGB(0, 0, 255);
+constexpr Rgb IndicatorBlue = palette::Blue;
 
 // The indicator's circles, three over each direction button.
 constexpr RectI AcrossCircles[] = {{4, 2, 9, 7}, {11, 2, 16, 7}, {18, 2, 23, 7}};
 constexpr RectI DownCircles[] = {{93, 2, 98, 7}, {100, 2, 105, 7}, {107, 2, 112, 7}};
 
-struct ListedEntry {
+// Where a clue of the list belongs on the grid.
+struct SlotPlace {
     Square first;
     Dir dir;
 };
 
 // The first square, rows top to bottom and columns left to right, that refers to `slot`,
 // with the direction it refers to it in.
-std::optional<ListedEntry> FindSlot(int slot) {
-    for (int y = 1; y <= Puzzle.Size; ++y)
-        for (int x = 1; x <= Puzzle.Size; ++x) {
-            const ClueRef& refs = Puzzle.Refs(x, y);
-            if (refs.AcrossClue == slot) return ListedEntry{{x, y}, Dir::Across};
-            if (refs.DownClue == slot) return ListedEntry{{x, y}, Dir::Down};
-        }
-    return std::nullopt;
+std::optional<SlotPlace> FindSlot(int slot) {
+    std::optional<SlotPlace> found;
+    Puzzle.ForEachSquare([&](int x, int y) {
+        if (found) return;
+        const ClueRef& refs = Puzzle.Refs(x, y);
+        if (refs.AcrossClue == slot) found = SlotPlace{{x, y}, Dir::Across};
+        else if (refs.DownClue == slot) found = SlotPlace{{x, y}, Dir::Down};
+    });
+    return found;
 }
 
 void DrawCircles(Dc& dc, const RectI (&circles)[3], HGdiObj brush) {
@@ -63,7 +68,7 @@ int TSolvePanel::PanelHeight() {
 }
 
 int TSolvePanel::ClueListHeight() {
-    const int height = PanelHeight() - GetSystemMetrics(SM_CYHSCROLL) - 129;
+    const int height = PanelHeight() - GetSystemMetrics(SM_CYHSCROLL) - HeightBesideList;
     return height - height % Layout.CharHeight;
 }
 
@@ -91,18 +96,18 @@ void TSolvePanel::SetupWindow() {
 
 void TSolvePanel::FillClueList() {
     if (State.SolverView) return FillSolverClueList(*list_, Puzzle);
-    for (int y = 1; y <= Puzzle.Size; ++y)
-        for (int x = 1; x <= Puzzle.Size; ++x)
-            for (Dir dir : {Dir::Across, Dir::Down}) {
-                const int slot = Puzzle.Ref(x, y, dir);
-                if (PuzzleRecord::IsSlot(slot)) list_->AddClue(slot, Puzzle.Clue(slot));
-            }
+    Puzzle.ForEachSquare([&](int x, int y) {
+        for (Dir dir : {Dir::Across, Dir::Down}) {
+            const int slot = Puzzle.Ref(x, y, dir);
+            if (PuzzleRecord::IsSlot(slot)) list_->AddClue(slot, Puzzle.Clue(slot));
+        }
+    });
 }
 
 void TSolvePanel::SelectListedClue() {
     const std::optional<int> slot = list_->SelectedSlot();
     if (!slot) return;
-    const std::optional<ListedEntry> entry = FindSlot(*slot);
+    const std::optional<SlotPlace> entry = FindSlot(*slot);
     if (entry) {
         // A point of the entry's first square: typing starts there.
         State.CursorX = static_cast<std::int16_t>(SquareLeft(entry->first.x));

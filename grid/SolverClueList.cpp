@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "grid/ClueListBox.h"
-#include "grid/Layout.h"
+#include "res/Layout.h"
 #include "grid/SolvePanel.h"
 #include "grid/SolverCursor.h"
 

@@ -1,6 +1,6 @@
 #include "grid/SolverCursor.h"
 
-#include "construct/EntryRules.h"
+#include "model/EntryRules.h"
 #include "grid/ClueListBox.h"
 #include "grid/ClueWindow.h"
 #include "grid/GridPainter.h"
@@ -15,7 +15,7 @@ Square Step(Square s, Dir dir, int by) {
     return dir == Dir::Across ? Square{s.x + by, s.y} : Square{s.x, s.y + by};
 }
 
-bool IsWhite(const PuzzleRecord& p, Square s) { return p.Inside(s.x, s.y) && !p.IsBlack(s.x, s.y); }
+bool IsWhite(const PuzzleRecord& p, Square s) { return p.IsWhite(s.x, s.y); }
 
 Square FirstOfRun(const PuzzleRecord& p, Square s, Dir dir) {
     while (IsWhite(p, Step(s, dir, -1))) s = Step(s, dir, -1);

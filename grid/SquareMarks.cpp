@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "grid/Layout.h"
+#include "res/Layout.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
 

@@ -5,16 +5,16 @@
 // drawing that refills a square's interior, so that none of them wipes the marks out.
 #include <optional>
 
-#include "construct/EntryRules.h"
+#include "model/EntryRules.h"
 #include "grid/GridGeometry.h"
-#include "platform/Gdi.h"
+#include "platform/Palette.h"
 
 namespace plenk {
 
 class Dc;
 
-inline constexpr Rgb NumberColour = RGB(0, 0, 0);
-inline constexpr Rgb RevealedColour = RGB(224, 0, 0);
+inline constexpr Rgb NumberColour = palette::Black;
+inline constexpr Rgb RevealedColour = palette::Red;
 
 class SquareMarks {
 public:

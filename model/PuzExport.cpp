@@ -130,11 +130,11 @@ std::uint16_t PuzChecksum(std::span<const std::uint8_t> region, std::uint16_t se
 }
 
 bool IsReadyForPuz(const PuzzleRecord& p) {
-    const int size = std::clamp<int>(p.Size, 0, GridMax);
-    for (int y = 1; y <= size; ++y)
-        for (int x = 1; x <= size; ++x)
-            if (!p.IsBlack(x, y) && (p.Sol(x, y) < 'A' || p.Sol(x, y) > 'Z')) return false;
-    return true;
+    bool ready = true;
+    p.ForEachSquare([&](int x, int y) {
+        ready = ready && (p.IsBlack(x, y) || (p.Sol(x, y) >= 'A' && p.Sol(x, y) <= 'Z'));
+    });
+    return ready;
 }
 
 std::string ClueOfEntry(const PuzzleRecord& p, const Entry& e) {
@@ -144,15 +144,12 @@ std::string ClueOfEntry(const PuzzleRecord& p, const Entry& e) {
 
 PuzPuzzle PuzFromRecord(const PuzzleRecord& p, const std::string& title, const std::string& author) {
     PuzPuzzle puz;
-    const int size = std::clamp<int>(p.Size, 0, GridMax);
-    puz.Width = puz.Height = size;
-    for (int y = 1; y <= size; ++y) {
-        for (int x = 1; x <= size; ++x) {
-            const bool black = p.IsBlack(x, y);
-            puz.Solution += black ? PuzBlack : static_cast<char>(p.Sol(x, y));
-            puz.Board += black ? PuzBlack : PuzEmpty;
-        }
-    }
+    puz.Width = puz.Height = p.Side();
+    p.ForEachSquare([&](int x, int y) {
+        const bool black = p.IsBlack(x, y);
+        puz.Solution += black ? PuzBlack : static_cast<char>(p.Sol(x, y));
+        puz.Board += black ? PuzBlack : PuzEmpty;
+    });
     puz.Title = PuzText(title);
     puz.Author = PuzText(author);
     for (const Entry& e : Entries(p)) puz.Clues.push_back(PuzText(ClueOfEntry(p, e)));

@@ -24,9 +24,9 @@ void PuzzleRecord::Clear() {
 }
 
 void PuzzleRecord::ClearGuesses() {
-    for (int x = 1; x <= Size; ++x)
-        for (int y = 1; y <= Size; ++y)
-            if (Guess(x, y) != BlackSquare) Guess(x, y) = 0;
+    ForEachSquare([this](int x, int y) {
+        if (Guess(x, y) != BlackSquare) Guess(x, y) = 0;
+    });
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // The whole puzzle, in memory and on disk. The byte layout of a .plz file is fixed:
 // Size (int16 LE), Solution and Guesses (23 x 23 bytes each, column-major), ClueRefs
 // (23 x 23 pairs of int16 LE, column-major), then 180 clue slots of 61 bytes.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -80,8 +81,19 @@ struct PuzzleRecord {
     ClueString& Clue(int k) { return Clues[k - 1]; }
     const ClueString& Clue(int k) const { return Clues[k - 1]; }
 
-    bool Inside(int x, int y) const { return x >= 1 && y >= 1 && x <= Size && y <= Size; }
+    // The side as far as the arrays reach: Size comes from a file, and whatever it holds no
+    // scan may leave the 23 x 23 arrays.
+    int Side() const { return std::clamp<int>(Size, 0, GridMax); }
+    bool Inside(int x, int y) const { return x >= 1 && y >= 1 && x <= Side() && y <= Side(); }
     bool IsBlack(int x, int y) const { return Sol(x, y) == BlackSquare; }
+    // Squares outside the grid count as black, so every neighbour test stops at the edge.
+    bool IsWhite(int x, int y) const { return Inside(x, y) && !IsBlack(x, y); }
+    // Calls visit(x, y) for every square: rows top to bottom, each from left to right.
+    template <class Visit>
+    void ForEachSquare(Visit visit) const {
+        for (int y = 1; y <= Side(); ++y)
+            for (int x = 1; x <= Side(); ++x) visit(x, y);
+    }
 
     // Every cell and clue reference to 0, every slot's length to 0; Size stays.
     void Clear();

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "construct/EntryRules.h"
+#include "model/EntryRules.h"
 #include "model/Markup.h"
 #include "model/PuzExport.h"
 #include "model/WindowsAnsi.h"

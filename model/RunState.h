@@ -7,6 +7,9 @@
 
 namespace plenk {
 
+// The four ways to print a puzzle, numbered as the print-style dialog lists them.
+enum class PrintStyle : std::int16_t { Manuscript = 1, NumberedGrid = 2, SolutionGrid = 3, PuzzlePage = 4 };
+
 struct RunState {
     bool Changed = false;        // the record holds changes not yet in PuzzleFile
     bool SolveMode = true;       // exactly one of the two modes is in force
@@ -16,7 +19,7 @@ struct RunState {
     std::int16_t CursorX = 0;    // a client point inside the cursor square; 0: no cursor
     std::int16_t CursorY = 0;
     ClueString CurrentClue;      // what the Clue window shows
-    std::int16_t PrintStyle = 1; // 1 manuscript, 2 numbered grid, 3 solution grid, 4 puzzle page
+    plenk::PrintStyle PrintStyle = plenk::PrintStyle::Manuscript;
     std::string PrintTitle;      // at most 29 characters
     std::string PuzzleFile;      // the file the record is read from and saved to; empty: none
     bool SolverView = false;     // entry numbers, numbered clue lists, keys to move, check and reveal

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/Fonts.h"
+#include "platform/Palette.h"
 
 namespace plenk {
 
@@ -39,8 +40,6 @@ GdiObject Resolve(HGdiObj handle) {
     auto it = created.find(handle);
     return it != created.end() ? it->second : GdiObject{BrushDesc{true, {}}};
 }
-
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 const char* OpName(DcOp op) {
     switch (op) {
@@ -80,6 +79,15 @@ std::vector<DcCall> DcRecorder::Only(DcOp op) const {
         if (c.op == op) out.push_back(c);
     return out;
 }
+
+namespace {
+std::function<void(const DcCall&)>& Observer() {
+    static std::function<void(const DcCall&)> observer;
+    return observer;
+}
+}  // namespace
+
+void DcRecorder::SetObserver(std::function<void(const DcCall&)> observer) { Observer() = std::move(observer); }
 
 int DcRecorder::Count(DcOp op) const {
     int n = 0;
@@ -178,6 +186,7 @@ void Dc::Log(DcOp op, std::vector<int> args, std::string text) {
     if (!recorder_) return;
     DcCall call{op, std::move(args), std::move(text), CurrentPen(), CurrentBrush(), CurrentFont(),
                 state_.textColor, state_.bkColor, state_.bkMode};
+    if (Observer()) Observer()(call);
     recorder_->calls.push_back(std::move(call));
 }
 

@@ -7,6 +7,7 @@
 // l..r-2 by t..b-2), a line leaves out its end point, text is placed by its top-left
 // corner and an opaque background fills the text's extent.
 #include <QFont>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,6 +47,10 @@ public:
     std::vector<DcCall> Only(DcOp op) const;
     int Count(DcOp op) const;
     void Clear() { calls.clear(); }
+
+    // Sees every call that any recorder logs, cleared later or not: a test program keeps a
+    // transcript of all it drew, so that two builds' drawing can be compared. Empty: none.
+    static void SetObserver(std::function<void(const DcCall&)> observer);
 };
 
 class Dc {

@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "model/NoCase.h"
+
 namespace plenk {
 
 // ---- Windows and their messages ---------------------------------------------------------
@@ -102,10 +104,6 @@ std::map<ATOM, Atom>& Atoms() {
     return atoms;
 }
 
-bool SameText(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 std::map<HGLOBAL, std::vector<char>>& Blocks() {
     static std::map<HGLOBAL, std::vector<char>> blocks;
     return blocks;
@@ -116,7 +114,7 @@ std::map<HGLOBAL, std::vector<char>>& Blocks() {
 ATOM GlobalAddAtom(std::string_view name) {
     auto& atoms = Atoms();
     for (auto& [atom, entry] : atoms)
-        if (SameText(entry.name, name)) {
+        if (EqualsNoCase(entry.name, name)) {
             ++entry.uses;
             return atom;
         }

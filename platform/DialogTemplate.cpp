@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "bwcc/BorBtn.h"
 #include "platform/Dc.h"
 #include "platform/Fonts.h"
 #include "platform/Modal.h"
@@ -39,7 +38,14 @@ BaseUnits DialogBaseUnits() {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+BitmapButtonMaker& Maker() {
+    static BitmapButtonMaker maker;
+    return maker;
+}
+
 }  // namespace
+
+void SetBitmapButtonMaker(BitmapButtonMaker maker) { Maker() = std::move(maker); }
 
 int DluToPixelsX(int x) { return x * DialogBaseUnits().x / 4; }
 int DluToPixelsY(int y) { return y * DialogBaseUnits().y / 8; }
@@ -99,7 +105,7 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& c) {
         break;
     }
     case Ctl::BitmapButton: {
-        auto* button = new BorBtn(c.id, Q(c.text), this);
+        QPushButton* button = Maker() ? Maker()(c.id, Q(c.text), this) : new QPushButton(Q(c.text), this);
         button->setDefault(c.style & CS_CHECKED);
         const int id = c.id;
         connect(button, &QPushButton::clicked, this, [this, id] { Command(id); });

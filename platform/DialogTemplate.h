@@ -3,6 +3,7 @@
 // built into Qt widgets. Dialog units convert with the system font's base units: x
 // quarters of its average character width, y eighths of its height.
 #include <QDialog>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
+class QPushButton;
 
 namespace plenk {
 
@@ -53,6 +55,11 @@ struct DialogTemplate {
     bool frame = false;   // a black frame drawn around the whole client area
     std::vector<ControlTemplate> controls;
 };
+
+// Makes the button of a BitmapButton item: the program hands in the custom-control
+// library's. Without a maker the item is an ordinary push button.
+using BitmapButtonMaker = std::function<QPushButton*(int id, const QString& caption, QWidget* parent)>;
+void SetBitmapButtonMaker(BitmapButtonMaker maker);
 
 int DluToPixelsX(int x);
 int DluToPixelsY(int y);

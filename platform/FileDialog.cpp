@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 
-#include "platform/FindFile.h"
+#include "platform/FileNames.h"
 #include "platform/Modal.h"
 
 namespace plenk {

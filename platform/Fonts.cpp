@@ -1,5 +1,6 @@
 #include "platform/Fonts.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
@@ -113,5 +114,7 @@ const LogFont& SystemFontDesc() {
     }();
     return system;
 }
+
+void UseSystemFontEverywhere() { QApplication::setFont(FontFor(SystemFontDesc(), 1.0)); }
 
 }  // namespace plenk

@@ -18,5 +18,7 @@ QFont FontFor(const LogFont& lf, double pixelsPerUnit);
 
 // The screen's system font: the font of every screen display context.
 const LogFont& SystemFontDesc();
+// The system font for every widget of the application.
+void UseSystemFontEverywhere();
 
 }  // namespace plenk

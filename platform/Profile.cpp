@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "model/NoCase.h"
 #include "model/WholeFile.h"
 
 namespace plenk {
@@ -19,13 +20,6 @@ std::string Trim(const std::string& s) {
     if (first == std::string::npos) return {};
     const auto last = s.find_last_not_of(" \t\r\n");
     return s.substr(first, last - first + 1);
-}
-
-bool SameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
 }
 
 // The file as lines, with what a rewrite keeps of it: the byte-order mark that some
@@ -80,7 +74,7 @@ struct SectionSpan {
 std::optional<SectionSpan> FindSection(const std::vector<std::string>& lines, const std::string& section) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto name = SectionName(lines[i]);
-        if (!name || !SameName(*name, section)) continue;
+        if (!name || !EqualsNoCase(*name, section)) continue;
         std::size_t end = i + 1;
         while (end < lines.size() && !SectionName(lines[end])) ++end;
         return SectionSpan{i, end};
@@ -102,7 +96,7 @@ std::optional<KeyLine> SplitKey(const std::string& line) {
 std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, const SectionSpan& span,
                                    const std::string& key) {
     for (std::size_t i = span.heading + 1; i < span.end; ++i)
-        if (auto kv = SplitKey(lines[i]); kv && SameName(kv->key, key)) return i;
+        if (auto kv = SplitKey(lines[i]); kv && EqualsNoCase(kv->key, key)) return i;
     return std::nullopt;
 }
 

@@ -4,20 +4,14 @@
 // Program Manager itself does not exist here. `ProgramManager` plays it: it answers an
 // initiate for "progman" when the user's desktop menu directory can be written, carries
 // out CreateGroup, ShowGroup and AddItem by writing freedesktop desktop entries (a menu
-// group and its items), and acknowledges.
+// group and its items, DesktopEntries.h), and acknowledges.
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/Dde.h"
 
 namespace plenk {
-
-// Where the desktop's menus live, after the base directory rules: a variable that is
-// unset, empty or not absolute gives the default below the home directory.
-std::string XdgDataHome();
-std::string XdgConfigHome();
 
 class ProgramManager : public DdeWindow {
 public:
@@ -30,11 +24,6 @@ public:
     // and the clients it is talking to now.
     const std::vector<std::string>& Executed() const { return executed_; }
     const std::set<HWND>& Clients() const { return clients_; }
-
-    // The files a group and its items are kept in.
-    static std::string GroupMenuPath(std::string_view group);
-    static std::string GroupDirectoryPath(std::string_view group);
-    static std::string ItemEntryPath(std::string_view group, std::string_view title);
 
 private:
     void Initiate(HWND client, LPARAM names);

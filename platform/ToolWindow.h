@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Gdi.h"
+#include "platform/Palette.h"
 
 namespace plenk {
 
@@ -29,8 +30,8 @@ public:
     void Invalidate();
     void InvalidateRect(const RectI& r);
 
-    static constexpr Rgb ActiveCaption{0, 0, 128};
-    static constexpr Rgb ActiveCaptionText{255, 255, 255};
+    static constexpr Rgb ActiveCaption = palette::Navy;
+    static constexpr Rgb ActiveCaptionText = palette::White;
 
 protected:
     // The client area's picture, in client coordinates, on a white background.

@@ -38,18 +38,18 @@ void DrawHeading(Dc& dc, int page, PageContext& context) {
 
 }  // namespace
 
-void DrawGridPage(Dc& dc, int page, PageContext& context, int style) {
+void DrawGridPage(Dc& dc, int page, PageContext& context, PrintStyle style) {
     LoEnglishPage mapping(dc);
     SelectedPen border(dc, 2);
     DrawHeading(dc, page, context);
-    SelectedFont body(dc, context.font, style == NumberedGridStyle ? NumberFont : LetterFont);
+    SelectedFont body(dc, context.font, style == PrintStyle::NumberedGrid ? NumberFont : LetterFont);
 
-    const int size = GridSize(context.puzzle);
-    const GridGeometry grid = CentredGrid(size);
+    const int size = context.puzzle.Side();
+    const PaperGrid grid = CentredGrid(size);
     DrawGridFrame(dc, grid, size);
     dc.SelectObject(dc.GetStockObject(StockObject::BlackPen));
     DrawGridSquares(dc, context.puzzle, grid, [&](int col, int row, int x, int y, int number) {
-        if (style == NumberedGridStyle) {
+        if (style == PrintStyle::NumberedGrid) {
             if (number) dc.TextOut(x + 2, y - 1, std::to_string(number));
         } else if (const char letter = LetterOf(context, col, row)) {
             dc.TextOut(x + LetterOffset(letter), y - 3, std::string(1, letter));

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "app/Services.h"
-#include "platform/Profile.h"
+#include "platform/Settings.h"
 #include "platform/TextEncoding.h"
 
 namespace plenk {
@@ -26,13 +25,12 @@ constexpr FontSpec NumberFont{"Helv", 13, 0, 400, VARIABLE_PITCH | FF_SWISS};
 constexpr FontSpec LetterFont{"Helv", 20, 0, 400, VARIABLE_PITCH | FF_SWISS};
 
 std::string Setting(const char* key, const char* fallback) {
-    return Utf8Head(GetPrivateProfileString(SettingsSection, key, fallback, SettingsPath), 60);
+    return Utf8Head(ReadSetting(key, fallback), 60);
 }
 
-int ReadLowestLine() {
-    const int lines = GetPrivateProfileInt(SettingsSection, "PageLength", 62, SettingsPath);
-    return lines >= 56 && lines <= 62 ? -1000 + 32 * (62 - lines) : -1000;
-}
+// Where the last line of clues may stand: ten inches down on a page of the longest length,
+// a line (0.32 inch) higher for each line the page is shorter.
+int ReadLowestLine() { return -1000 + 32 * (LongestPageLength - ReadPageLength()); }
 
 // Where the columns of the page go: clues at the left and answers at the right, or the
 // other way round.
@@ -44,7 +42,7 @@ struct Columns {
 };
 
 Columns ReadColumns() {
-    const bool cluesLeft = GetPrivateProfileInt(SettingsSection, "CluesOnLeft", 1, SettingsPath) == 1;
+    const bool cluesLeft = ReadSettingInt("CluesOnLeft", 1) == 1;
     return cluesLeft ? Columns{false, 40, 40, 550} : Columns{true, 80, 335, 80};
 }
 
@@ -134,8 +132,8 @@ public:
 
     // The numbered grid, with the letters in construct mode, where the last page has room.
     void Grid() {
-        const int size = GridSize(context_.puzzle);
-        const GridGeometry grid = CentredGrid(size);
+        const int size = context_.puzzle.Side();
+        const PaperGrid grid = CentredGrid(size);
         {
             SelectedPen border(dc_, 2);
             DrawGridFrame(dc_, grid, size);

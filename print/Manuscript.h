@@ -8,8 +8,6 @@
 
 namespace plenk {
 
-inline constexpr int ManuscriptStyle = 1;
-
 // Draws page `page` and leaves in the two fields where the next one starts:
 //   acrossPending, resumeNumber 0: "ACROSS" and the across list from its start;
 //   acrossPending, k: the across clues numbered above k;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model/WindowsAnsi.h"
+#include "platform/Settings.h"
 
 namespace plenk {
 
@@ -18,6 +19,11 @@ std::string HeadingTitle(const PageContext& page) {
     if (!page.state.PrintTitle.empty()) return page.state.PrintTitle;
     const std::string& title = page.jobTitle;
     return title.substr(0, title.size() >= 4 ? title.size() - 4 : 0);
+}
+
+int ReadPageLength() {
+    const int lines = ReadSettingInt("PageLength", LongestPageLength);
+    return lines >= ShortestPageLength && lines <= LongestPageLength ? lines : LongestPageLength;
 }
 
 std::string RightAligned(int number, int width) {
@@ -68,13 +74,20 @@ SelectedPen::~SelectedPen() {
     dc_.DeleteObject(pen_);
 }
 
-int GridSize(const PuzzleRecord& p) { return std::clamp<int>(p.Size, 0, GridMax); }
+namespace {
+// The grid pages' grid is centred in a box of 8.07 by 11 inches from the page's origin, in
+// the page's hundredths of an inch, at a pitch of a third of an inch less a hundredth.
+constexpr int CentringWidth = 807;
+constexpr int CentringHeight = 1100;
+constexpr int CentredPitch = 32;
+}  // namespace
 
-GridGeometry CentredGrid(int size) {
-    return {(807 - size * 32) / 2, (size * 32 - 1100) / 2, 32, 33};
+PaperGrid CentredGrid(int size) {
+    const int extent = size * CentredPitch;
+    return {(CentringWidth - extent) / 2, (extent - CentringHeight) / 2, CentredPitch, CentredPitch + 1};
 }
 
-void DrawGridFrame(Dc& dc, const GridGeometry& g, int size) {
+void DrawGridFrame(Dc& dc, const PaperGrid& g, int size) {
     dc.Rectangle(g.left - 1, g.top + 1, g.left + size * g.pitch + 2, g.top - size * g.pitch - 2);
 }
 
@@ -91,9 +104,8 @@ std::string ClueOf(const PuzzleRecord& p, const ListedEntry& e, Dir dir) {
 }
 
 std::string AnswerOf(const PuzzleRecord& p, const ListedEntry& e, Dir dir) {
-    const int size = GridSize(p);
     std::string word;
-    for (int col = e.col, row = e.row; col <= size && row <= size && !p.IsBlack(col, row);
+    for (int col = e.col, row = e.row; p.IsWhite(col, row);
          dir == Dir::Across ? ++col : ++row) {
         if (p.Sol(col, row) == 0) break;
         word += static_cast<char>(p.Sol(col, row));

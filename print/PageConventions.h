@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "construct/EntryRules.h"
+#include "model/EntryRules.h"
 #include "model/PuzzleRecord.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
@@ -26,6 +26,12 @@ LogFont PageFontDescription();
 
 // PrintTitle when there is one, else the job's title less its extension (MEADOW).
 std::string HeadingTitle(const PageContext& page);
+
+// The "PageLength" setting, read afresh: the lines a page of clues holds, 56 to 62; any other
+// value reads as the longest.
+inline constexpr int ShortestPageLength = 56;
+inline constexpr int LongestPageLength = 62;
+int ReadPageLength();
 
 // The number in decimal, right-aligned in `width` characters.
 std::string RightAligned(int number, int width);
@@ -86,22 +92,21 @@ private:
 
 // A grid on paper: the top-left corner of square (1, 1), the distance between squares,
 // and the side of a square (one more than the pitch, so neighbours share their outline).
-struct GridGeometry {
+struct PaperGrid {
     int left;
     int top;
     int pitch;
     int square;
 };
 
-int GridSize(const PuzzleRecord& p);  // 0..23, whatever Size holds
 // The grid of the grid pages and the manuscript: pitch 32, centred on the page.
-GridGeometry CentredGrid(int size);
+PaperGrid CentredGrid(int size);
 // The outline around the whole grid, in the current pen and brush.
-void DrawGridFrame(Dc& dc, const GridGeometry& g, int size);
+void DrawGridFrame(Dc& dc, const PaperGrid& g, int size);
 // Draws the squares row by row from the top, each row from the left, black or white, and
 // hands every white square with its corner and its number (0: none) to `label`.
 template <class Label>
-void DrawGridSquares(Dc& dc, const PuzzleRecord& p, const GridGeometry& g, Label label);
+void DrawGridSquares(Dc& dc, const PuzzleRecord& p, const PaperGrid& g, Label label);
 
 // An entry's number and first square.
 struct ListedEntry {
@@ -118,7 +123,7 @@ std::string ClueOf(const PuzzleRecord& p, const ListedEntry& e, Dir dir);
 std::string AnswerOf(const PuzzleRecord& p, const ListedEntry& e, Dir dir);
 
 template <class Label>
-void DrawGridSquares(Dc& dc, const PuzzleRecord& p, const GridGeometry& g, Label label) {
+void DrawGridSquares(Dc& dc, const PuzzleRecord& p, const PaperGrid& g, Label label) {
     const SquareNumbers numbers = NumberSquares(p);
     const int size = static_cast<int>(numbers.size());
     for (int row = 1; row <= size; ++row) {

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "app/Services.h"
+#include "platform/FileNames.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
 #include "print/PrintStyleDialog.h"
@@ -24,13 +24,14 @@ bool MayReplace(QWidget* owner, const std::string& file) {
 
 }  // namespace
 
-void PrintCommand(QWidget* mainWindow, Printer* printer, const std::string& puzzlePath) {
+void PrintCommand(QWidget* mainWindow, Printer* printer, const std::string& puzzlePath, const PuzzleRecord& puzzle,
+                  RunState& state) {
     if (!printer) return;
     // A PDF job's file goes beside the puzzle.
     printer->SetJobDirectory(QFileInfo(QString::fromStdString(puzzlePath)).absolutePath().toStdString());
-    TPrintStyleDialog dialog(mainWindow, *printer);
+    TPrintStyleDialog dialog(mainWindow, *printer, state);
     if (ExecDialog(dialog) != IDOK) return;
-    TPuzzlePrintout printout(FileNamePart(puzzlePath));
+    TPuzzlePrintout printout(FileNamePart(puzzlePath), puzzle, state);
     if (!printer->PrintsToPdf()) {
         printer->Print(mainWindow, printout);
         return;

@@ -7,10 +7,13 @@ class QWidget;
 namespace plenk {
 
 class Printer;
+struct PuzzleRecord;
+struct RunState;
 
-// Asks for the print style and title, then prints the puzzle at `puzzlePath` in that
-// style. Without a printer nothing happens.
-void PrintCommand(QWidget* mainWindow, Printer* printer, const std::string& puzzlePath);
+// Asks for the print style and title, keeps them in the run state, then prints the puzzle,
+// opened from `puzzlePath`, in that style. Without a printer nothing happens.
+void PrintCommand(QWidget* mainWindow, Printer* printer, const std::string& puzzlePath, const PuzzleRecord& puzzle,
+                  RunState& state);
 void PrinterSetupCommand(QWidget* owner, Printer& printer);
 
 }  // namespace plenk

@@ -18,8 +18,8 @@ constexpr std::size_t LongestTitle = 29;
 
 }  // namespace
 
-TPrintStyleDialog::TPrintStyleDialog(QWidget* parent, Printer& printer)
-    : TemplateDialog(parent, PrintDlg()), printer_(printer) {}
+TPrintStyleDialog::TPrintStyleDialog(QWidget* parent, Printer& printer, RunState& state)
+    : TemplateDialog(parent, PrintDlg()), printer_(printer), state_(state) {}
 
 void TPrintStyleDialog::SetupWindow() {
     SetItemText(PrinterNameId, Utf8Head(printer_.DeviceName() + " on " + printer_.PortName(), 80));
@@ -34,11 +34,11 @@ void TPrintStyleDialog::Command(int id) {
     }
     for (int style = 1; style <= StyleCount; ++style) {
         if (IsChecked(FirstStyleId + style - 1)) {
-            State.PrintStyle = static_cast<std::int16_t>(style);
+            state_.PrintStyle = static_cast<PrintStyle>(style);
             break;
         }
     }
-    State.PrintTitle = Utf8Head(ItemText(TitleId), LongestTitle);
+    state_.PrintTitle = Utf8Head(ItemText(TitleId), LongestTitle);
     EndDialog(IDOK);
 }
 

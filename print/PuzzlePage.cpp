@@ -3,13 +3,12 @@
 #include <sstream>
 #include <vector>
 
-#include "app/PuzzleFiles.h"
-#include "app/Services.h"
-#include "grid/Layout.h"
 #include "model/WholeFile.h"
 #include "model/WindowsAnsi.h"
-#include "platform/Profile.h"
+#include "platform/FileNames.h"
+#include "platform/Settings.h"
 #include "platform/TextEncoding.h"
+#include "res/Layout.h"
 
 namespace plenk {
 
@@ -19,7 +18,7 @@ constexpr int HeadingY = -16;
 constexpr int TitleX = 1;
 constexpr int BylineRight = 782;
 constexpr std::size_t LongestByline = 60;
-constexpr GridGeometry PageGrid{204, -50, 25, 26};
+constexpr PaperGrid PageGrid{204, -50, 25, 26};
 
 constexpr int FirstColumnX = 1;
 constexpr int ColumnStep = 200;
@@ -36,11 +35,6 @@ constexpr FontSpec HeadingFont{"Helv", 18, 0, 700, Swiss};
 constexpr FontSpec GridNumberFont{"Helv", 10, 0, 400, Swiss};
 constexpr FontSpec SectionFont{"Helv", 18, 5, 700, Swiss};
 constexpr FontSpec ClueFont{"Helv", 16, 5, 400, Swiss};
-
-int ReadPageLength() {
-    const int lines = GetPrivateProfileInt(SettingsSection, "PageLength", 62, SettingsPath);
-    return lines >= 56 && lines <= 62 ? lines : 62;
-}
 
 // The author from the bylines file in the current folder, "a Plenwick puzzle" without one.
 std::string BylineFromFile(const std::string& jobTitle) {
@@ -60,7 +54,7 @@ std::string Byline(const PageContext& context) {
     const std::string byline =
         context.state.SolveMode
             ? BylineFromFile(context.jobTitle)
-            : "by " + Utf8Head(GetPrivateProfileString(SettingsSection, "Name", "Your Name", SettingsPath), 60);
+            : "by " + Utf8Head(ReadSetting("Name", "Your Name"), 60);
     return Utf8Head(byline, LongestByline);
 }
 
@@ -78,7 +72,7 @@ public:
           context_(context),
           font_(dc, context.font),
           columnLimit_(ListTopY - LineStep * ReadPageLength()),
-          laterColumnTop_(ListTopY - (GridSize(context.puzzle) * PageGrid.pitch / LineStep + 2) * LineStep) {}
+          laterColumnTop_(ListTopY - (context.puzzle.Side() * PageGrid.pitch / LineStep + 2) * LineStep) {}
 
     // The title, and the byline on page 1 or the page number on the pages that go on.
     void Heading(int page) {
@@ -97,7 +91,7 @@ public:
     // The empty grid with its numbers, in the 2-unit pen the page has selected.
     void Grid() {
         font_.Use(GridNumberFont);
-        DrawGridFrame(dc_, PageGrid, GridSize(context_.puzzle));
+        DrawGridFrame(dc_, PageGrid, context_.puzzle.Side());
         dc_.SelectObject(dc_.GetStockObject(StockObject::BlackPen));
         DrawGridSquares(dc_, context_.puzzle, PageGrid, [&](int, int, int x, int y, int number) {
             if (number) dc_.TextOut(x + 2, y - 1, std::to_string(number));

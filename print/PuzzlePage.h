@@ -9,8 +9,6 @@
 
 namespace plenk {
 
-inline constexpr int PuzzlePageStyle = 4;
-
 // Draws page `page` and leaves in the two fields what the next page holds:
 //   not acrossPending, 0: no further page;
 //   not acrossPending, k: the down clues numbered above k;

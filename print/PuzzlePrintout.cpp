@@ -1,6 +1,5 @@
 #include "print/PuzzlePrintout.h"
 
-#include "model/RunState.h"
 #include "print/GridPage.h"
 #include "print/Manuscript.h"
 #include "print/PuzzlePage.h"
@@ -9,13 +8,12 @@ namespace plenk {
 
 void TPuzzlePrintout::PrintPage(int page, const RectI&) {
     if (!DC) return;
-    PageContext context{Puzzle, State, Title(), PageFontDescription()};
-    switch (State.PrintStyle) {
-    case ManuscriptStyle: DrawManuscriptPage(*DC, page, context, resumeNumber, acrossPending); break;
-    case NumberedGridStyle:
-    case SolutionGridStyle: DrawGridPage(*DC, page, context, State.PrintStyle); break;
-    case PuzzlePageStyle: DrawPuzzlePage(*DC, page, context, resumeNumber, acrossPending); break;
-    default: break;
+    PageContext context{puzzle_, state_, Title(), PageFontDescription()};
+    switch (state_.PrintStyle) {
+    case PrintStyle::Manuscript: DrawManuscriptPage(*DC, page, context, resumeNumber, acrossPending); break;
+    case PrintStyle::NumberedGrid:
+    case PrintStyle::SolutionGrid: DrawGridPage(*DC, page, context, state_.PrintStyle); break;
+    case PrintStyle::PuzzlePage: DrawPuzzlePage(*DC, page, context, resumeNumber, acrossPending); break;
     }
 }
 

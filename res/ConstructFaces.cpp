@@ -7,16 +7,17 @@
 #include <map>
 
 #include "res/Faces.h"
+#include "platform/Palette.h"
 
 namespace plenk {
 
 namespace {
 
-const QColor Teal(0, 128, 128);
-const QColor Yellow(255, 255, 0);
-const QColor White(255, 255, 255);
-const QColor Gray(128, 128, 128);
-const QColor Black(0, 0, 0);
+const QColor Teal = ToQColor(palette::Teal);
+const QColor Yellow = ToQColor(palette::Yellow);
+const QColor White = ToQColor(palette::White);
+const QColor Gray = ToQColor(palette::Gray);
+const QColor Black = ToQColor(palette::Black);
 
 constexpr int FaceWidth = 86;
 constexpr int WideFaceWidth = 175;  // the clue editor's button

@@ -3,11 +3,13 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/Palette.h"
+
 namespace plenk {
 
 QImage AppIconImage(int size) {
     QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(QColor(0, 192, 192));
+    image.fill(ToQColor(palette::LightTeal));
     QPainter p(&image);
     // A 5 x 5 grid with a symmetric pattern of black squares.
     static const char* pattern[5] = {"..#..", ".....", "#.#.#", ".....", "..#.."};
@@ -20,7 +22,7 @@ QImage AppIconImage(int size) {
             p.setPen(Qt::black);
             p.drawRect(r.adjusted(0, 0, -1, -1));
         }
-    p.setPen(QColor(0, 0, 128));
+    p.setPen(ToQColor(palette::Navy));
     QFont font("DejaVu Sans");
     font.setBold(true);
     font.setPixelSize(std::max(1, cell - 2));

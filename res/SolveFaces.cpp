@@ -7,14 +7,15 @@
 #include <map>
 
 #include "res/Faces.h"
+#include "platform/Palette.h"
 
 namespace plenk {
 
 namespace {
 
-const QColor Teal(0, 128, 128);
-const QColor Yellow(255, 255, 0);
-const QColor Gray(128, 128, 128);
+const QColor Teal = ToQColor(palette::Teal);
+const QColor Yellow = ToQColor(palette::Yellow);
+const QColor Gray = ToQColor(palette::Gray);
 
 enum class Look { Up, Pressed };
 

@@ -1,6 +1,6 @@
 #include "res/SpecialDialogs.h"
 
-#include "construct/GridAnalysis.h"
+#include "model/GridAnalysis.h"
 
 namespace plenk {
 

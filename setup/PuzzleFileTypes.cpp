@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <vector>
 
+#include "platform/DesktopEntries.h"
 #include "platform/ProgramManager.h"
 
 namespace plenk {

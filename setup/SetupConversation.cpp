@@ -1,6 +1,7 @@
 // The setup window's side of the DDE conversation with Program Manager.
 #include <cstring>
 
+#include "platform/DesktopEntries.h"
 #include "platform/Modal.h"
 #include "setup/PuzzleFileTypes.h"
 #include "setup/SetupWindow.h"
@@ -88,7 +89,7 @@ void TSetupWindow::WMDDEAck(HWND from, LPARAM lParam) {
         GlobalFree(HIWORD(lParam));
         ddePending_ = 0;
         // The desktop learns the puzzle files, and the program's item opens them.
-        RegisterPuzzleFiles(ProgramManager::ItemEntryPath(Group, ItemTitle));
+        RegisterPuzzleFiles(ItemEntryPath(Group, ItemTitle));
         MessageBox(this, "Plenwick Setup Complete !", "", MB_OK);
         EndProgram();
         break;

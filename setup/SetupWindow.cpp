@@ -14,6 +14,7 @@
 
 #include "platform/Dc.h"
 #include "platform/Modal.h"
+#include "platform/Palette.h"
 #include "platform/SystemMetrics.h"
 #include "setup/InstallFiles.h"
 #include "setup/SetupControls.h"
@@ -23,10 +24,11 @@ namespace plenk {
 namespace {
 
 constexpr std::size_t BlockSize = 1024;
-constexpr int RecordSize = 128;
+// The progress bar counts a file in whole records of this many bytes.
+constexpr int CopyRecordBytes = 128;
 // The directory field takes any path the system takes.
 constexpr int DirectoryCapacity = PATH_MAX - 1;
-constexpr Rgb BarColor = RGB(0, 128, 128);
+constexpr Rgb BarColor = palette::Teal;
 
 QRect ToQRect(const RectI& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
@@ -195,7 +197,7 @@ bool TSetupWindow::CountTotal(std::size_t files) {
     for (std::size_t i = 0; i < files; ++i) {
         const SetupFile source = SetupFile::OpenSource(std::string(InstallFiles[i]));
         if (!source.IsOpen()) return Fail("Source File Missing");
-        total_ += static_cast<double>(source.Size() / RecordSize * RecordSize);
+        total_ += static_cast<double>(source.Size() / CopyRecordBytes * CopyRecordBytes);
     }
     return true;
 }

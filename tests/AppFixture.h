@@ -10,10 +10,10 @@
 #include <string>
 
 #include "app/PuzzleWindow.h"
-#include "app/Services.h"
 #include "model/PuzzleFile.h"
 #include "model/RunState.h"
 #include "platform/Modal.h"
+#include "platform/Settings.h"
 
 namespace plenk::test {
 

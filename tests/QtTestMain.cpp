@@ -1,17 +1,26 @@
 // The main of every GUI test program: Qt's offscreen platform, the program's fonts and
-// faces, and the system metrics of a 640 x 480 screen pinned, so that layouts and
+// faces (the platform layer's tests have the font alone), and the system metrics of a 640 x 480 screen pinned, so that layouts and
 // coordinates are the same on every machine.
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "app/Resources.h"
+#include "platform/Fonts.h"
 #include "platform/SystemMetrics.h"
+#ifndef PLENK_WITHOUT_RESOURCES
+#include "res/Resources.h"
+#endif
+#include "tests/DrawingTranscript.h"
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+#ifdef PLENK_WITHOUT_RESOURCES
+    plenk::UseSystemFontEverywhere();
+#else
     plenk::InstallResources();
+#endif
     plenk::PinSystemMetrics(plenk::PinnedMetrics{});
+    plenk::test::StartDrawingTranscripts(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "construct/EntryRules.h"
 #include "formats/CrosswordFiles.h"
+#include "model/EntryRules.h"
 #include "model/PuzExport.h"
 
 namespace {

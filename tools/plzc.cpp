@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "construct/EntryRules.h"
+#include "model/EntryRules.h"
 #include "model/PuzzleRecord.h"
 
 namespace {
@@ -165,11 +165,10 @@ PuzzleRecord BuildRecord(const std::string& path, const Source& source) {
     CheckGridShape(path, source.Rows);
     PuzzleRecord p;
     p.Size = static_cast<std::int16_t>(source.Rows.size());
-    for (int y = 1; y <= p.Size; ++y)
-        for (int x = 1; x <= p.Size; ++x) {
-            const char c = source.Rows[y - 1][x - 1];
-            p.Sol(x, y) = c == '#' ? BlackSquare : static_cast<std::uint8_t>(c);
-        }
+    p.ForEachSquare([&](int x, int y) {
+        const char c = source.Rows[y - 1][x - 1];
+        p.Sol(x, y) = c == '#' ? BlackSquare : static_cast<std::uint8_t>(c);
+    });
 
     auto unused = source.Clues;
     for (const Entry& e : Entries(p)) {

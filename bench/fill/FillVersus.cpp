@@ -28,9 +28,9 @@
 #include <thread>
 #include <vector>
 
-#include "construct/EntryRules.h"
 #include "fill/WordIndex.h"
 #include "fill/WordListFile.h"
+#include "model/EntryRules.h"
 #include "model/PuzzleFile.h"
 
 namespace {

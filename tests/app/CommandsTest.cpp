@@ -15,7 +15,6 @@
 #include "construct/StatusWindow.h"
 #include "grid/BylineWindow.h"
 #include "grid/ClueWindow.h"
-#include "grid/Layout.h"
 #include "grid/SolvePanel.h"
 #include "platform/DialogTemplate.h"
 #include "platform/FileDialog.h"
@@ -24,6 +23,7 @@
 #include "platform/Profile.h"
 #include "platform/SystemMetrics.h"
 #include "res/CommandIds.h"
+#include "res/Layout.h"
 
 namespace plenk {
 namespace {

@@ -19,13 +19,13 @@
 #include "construct/ConstructPanel.h"
 #include "grid/BylineWindow.h"
 #include "grid/GridGeometry.h"
-#include "grid/Layout.h"
 #include "grid/SolvePanel.h"
 #include "model/PuzFile.h"
 #include "model/PuzFileFixture.h"
 #include "model/RecordConversion.h"
 #include "platform/FileDialog.h"
 #include "res/CommandIds.h"
+#include "res/Layout.h"
 
 namespace plenk {
 namespace {

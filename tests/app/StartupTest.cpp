@@ -7,12 +7,14 @@
 
 #include "AppFixture.h"
 #include "app/PuzzleApp.h"
-#include "grid/Layout.h"
+#include "platform/Alert.h"
+#include "platform/FileNames.h"
 #include "platform/Launch.h"
 #include "platform/Menu.h"
 #include "platform/SystemMetrics.h"
 #include "platform/ToolWindow.h"
 #include "res/CommandIds.h"
+#include "res/Layout.h"
 
 namespace plenk {
 namespace {

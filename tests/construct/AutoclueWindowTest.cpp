@@ -9,7 +9,7 @@
 
 #include "ConstructPanelFixture.h"
 #include "DialogKeys.h"
-#include "construct/EntryRules.h"
+#include "model/EntryRules.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
 #include "platform/Menu.h"

@@ -8,13 +8,13 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "common/GridText.h"
 #include "construct/AutoclueWindow.h"
 #include "construct/ConstructPanel.h"
-#include "construct/GridText.h"
 #include "construct/StatusWindow.h"
 #include "grid/GridGeometry.h"
-#include "grid/Layout.h"
 #include "res/CommandIds.h"
+#include "res/Layout.h"
 
 namespace plenk::test {
 

@@ -3,7 +3,7 @@
 //   C A T      1 Across CAT, 1 Down CAB, 2 Down TOE, 3 Across BEE
 //   A # O      1 Across and 1 Down have clues in slots 1 and 2, 2 Down has none,
 //   B E E      3 Across refers to slot 7.
-#include "construct/GridText.h"
+#include "common/GridText.h"
 
 namespace plenk::test {
 

@@ -15,10 +15,10 @@
 
 #include "XSession.h"
 #include "app/PuzzleWindow.h"
-#include "app/Services.h"
 #include "model/PuzzleFile.h"
 #include "model/RunState.h"
 #include "platform/Modal.h"
+#include "platform/Settings.h"
 
 namespace plenk::test {
 

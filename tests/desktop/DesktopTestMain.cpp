@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "XSession.h"
-#include "app/Resources.h"
+#include "res/Resources.h"
 
 int main(int argc, char* argv[]) {
     ::testing::InitGoogleTest(&argc, argv);

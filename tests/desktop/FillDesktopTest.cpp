@@ -15,15 +15,15 @@
 #include "DesktopFixture.h"
 #include "construct/AutoclueWindow.h"
 #include "construct/ConstructPanel.h"
-#include "construct/EntryRules.h"
 #include "construct/FillCommands.h"
 #include "construct/FindWordWindow.h"
 #include "construct/StatusWindow.h"
 #include "fill/WordListFile.h"
 #include "grid/GridGeometry.h"
-#include "grid/Layout.h"
+#include "model/EntryRules.h"
 #include "res/CommandIds.h"
 #include "res/FillDialogs.h"
+#include "res/Layout.h"
 
 namespace plenk::test {
 namespace {

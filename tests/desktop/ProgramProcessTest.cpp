@@ -14,12 +14,12 @@
 
 #include "DesktopFixture.h"
 #include "formats/Ipuz.h"
-#include "model/CrosswordText.h"
 #include "grid/GridGeometry.h"
-#include "grid/Layout.h"
+#include "model/CrosswordText.h"
 #include "model/PuzzleFile.h"
 #include "model/RunState.h"
 #include "platform/SystemMetrics.h"
+#include "res/Layout.h"
 
 namespace plenk::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "DesktopFixture.h"
 #include "grid/GridGeometry.h"
-#include "grid/Layout.h"
+#include "res/Layout.h"
 #include "grid/Scoring.h"
 #include "grid/SolverCursor.h"
 #include "platform/Profile.h"

@@ -15,17 +15,17 @@
 #include <thread>
 
 #include "DesktopFixture.h"
+#include "common/GridText.h"
 #include "construct/AutoclueWindow.h"
 #include "construct/ConstructPanel.h"
-#include "construct/GridText.h"
 #include "grid/GridGeometry.h"
 #include "grid/GridPainter.h"
-#include "grid/Layout.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Menu.h"
 #include "platform/Printer.h"
 #include "platform/ToolWindow.h"
 #include "res/CommandIds.h"
+#include "res/Layout.h"
 
 namespace plenk::test {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "construct/EntryRules.h"
-#include "construct/GridText.h"
+#include "common/GridText.h"
 #include "fill/WordIndex.h"
 #include "fill/WordListText.h"
+#include "model/EntryRules.h"
 
 namespace plenk::test {
 

@@ -13,8 +13,8 @@
 #include <iterator>
 
 #include "SampleFiles.h"
-#include "construct/EntryRules.h"
 #include "formats/CrosswordFiles.h"
+#include "model/EntryRules.h"
 #include "model/PuzExport.h"
 #include "model/WindowsAnsi.h"
 

@@ -5,9 +5,9 @@
 #include <random>
 
 #include "SampleFiles.h"
-#include "construct/EntryRules.h"
 #include "formats/CrosswordFiles.h"
 #include "formats/Ipuz.h"
+#include "model/EntryRules.h"
 #include "model/PuzFile.h"
 #include "model/PuzzleFile.h"
 #include "model/RecordConversion.h"

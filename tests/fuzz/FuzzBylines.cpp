@@ -2,6 +2,7 @@
 // bylines file, is found again the same.
 #include "FuzzFiles.h"
 #include "app/PuzzleFiles.h"
+#include "platform/FileNames.h"
 #include "platform/TextEncoding.h"
 
 using namespace plenk;

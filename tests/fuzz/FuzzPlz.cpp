@@ -1,7 +1,7 @@
 // The .plz loader: any file it accepts is written back by the program's own writer and
 // loads again as the same record.
 #include "FuzzFiles.h"
-#include "construct/EntryRules.h"
+#include "model/EntryRules.h"
 #include "model/PuzzleFile.h"
 
 using namespace plenk;

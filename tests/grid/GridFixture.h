@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "construct/GridText.h"
+#include "common/GridText.h"
 #include "grid/GridGeometry.h"
 #include "grid/GridPainter.h"
-#include "grid/Layout.h"
 #include "platform/Dc.h"
+#include "res/Layout.h"
 
 namespace plenk::test {
 

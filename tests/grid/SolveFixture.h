@@ -6,12 +6,12 @@
 #include <QTest>
 
 #include "GridFixture.h"
-#include "construct/EntryRules.h"
 #include "grid/ClueListBox.h"
 #include "grid/ClueWindow.h"
 #include "grid/FocusButton.h"
 #include "grid/PeekButton.h"
 #include "grid/SolvePanel.h"
+#include "model/EntryRules.h"
 #include "res/CommandIds.h"
 
 namespace plenk::test {

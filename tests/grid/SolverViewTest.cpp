@@ -100,9 +100,9 @@ protected:
         const int q = Layout.CellSize / 4;
         for (const DcCall& c : recorder.Only(DcOp::MoveTo)) {
             EXPECT_EQ(c.pen.color, MistakeColour);
-            for (int x = 1; x <= Puzzle.Size; ++x)
-                for (int y = 1; y <= Puzzle.Size; ++y)
-                    if (c.args == std::vector<int>{SquareLeft(x) + q, SquareTop(y) + q}) squares.insert({x, y});
+            Puzzle.ForEachSquare([&](int x, int y) {
+                if (c.args == std::vector<int>{SquareLeft(x) + q, SquareTop(y) + q}) squares.insert({x, y});
+            });
         }
         return squares;
     }
@@ -182,9 +182,9 @@ TEST_F(SolverViewTest, ABlackSquarePaintedWhileConstructingNumbersTheGridAnew) {
     window->ConstructPanel = nullptr;
     std::vector<std::pair<std::string, std::vector<int>>> expected;
     const SquareNumbers numbers = NumberSquares(Puzzle);
-    for (int y = 1; y <= Puzzle.Size; ++y)
-        for (int x = 1; x <= Puzzle.Size; ++x)
-            if (const int n = numbers[x - 1][y - 1]) expected.push_back(NumberAt(n, {x, y}));
+    Puzzle.ForEachSquare([&](int x, int y) {
+        if (const int n = numbers[x - 1][y - 1]) expected.push_back(NumberAt(n, {x, y}));
+    });
     EXPECT_EQ(Numbers(recorder.calls), expected) << "the whole grid drawn again, with the new numbers";
     EXPECT_EQ(expected[5], NumberAt(6, {3, 4}));
 }

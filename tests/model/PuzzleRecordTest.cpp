@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "model/PuzzleFile.h"
 #include "model/PuzzleRecord.h"
@@ -93,6 +95,38 @@ TEST(PuzzleRecordLayout, ShortInputFillsTheRestWithZeros) {
     EXPECT_EQ(r.Sol(1, 1), 'A');
     EXPECT_EQ(r.Sol(5, 5), 0);
     EXPECT_TRUE(r.Clue(3).Empty());
+}
+
+// Size comes from a file: whatever it holds, the squares visited and the squares that count
+// as white stay inside the 23 x 23 arrays.
+TEST(PuzzleRecordSquares, TheSideAndTheWalkStayInsideTheArrays) {
+    struct Case { std::int16_t size; int side; };
+    for (const Case c : {Case{15, 15}, Case{-4, 0}, Case{0, 0}, Case{23, 23}, Case{24, 23}, Case{32767, 23}}) {
+        PuzzleRecord p;
+        p.Size = c.size;
+        EXPECT_EQ(p.Side(), c.side) << c.size;
+        int visited = 0;
+        p.ForEachSquare([&](int x, int y) {
+            EXPECT_TRUE(x >= 1 && y >= 1 && x <= GridMax && y <= GridMax) << x << "," << y;
+            ++visited;
+        });
+        EXPECT_EQ(visited, c.side * c.side) << c.size;
+        EXPECT_FALSE(p.IsWhite(c.side + 1, 1)) << "past the edge counts as black";
+    }
+}
+
+TEST(PuzzleRecordSquares, TheWalkGoesRowByRowAndOnlyWhiteSquaresInsideAreWhite) {
+    PuzzleRecord p;
+    p.Size = 3;
+    p.Sol(2, 1) = BlackSquare;
+    std::vector<std::pair<int, int>> order;
+    p.ForEachSquare([&](int x, int y) { order.push_back({x, y}); });
+    const std::vector<std::pair<int, int>> rows = {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}};
+    EXPECT_EQ(order, rows);
+    EXPECT_TRUE(p.IsWhite(1, 1));
+    EXPECT_FALSE(p.IsWhite(2, 1));
+    EXPECT_TRUE(p.IsWhite(3, 3));
+    for (const auto& [x, y] : {std::pair{0, 1}, {1, 0}, {4, 1}, {1, 4}}) EXPECT_FALSE(p.IsWhite(x, y)) << x << "," << y;
 }
 
 TEST(PuzzleRecordClear, ClearsCellsAndLengthsButNotTextBytesOrSize) {

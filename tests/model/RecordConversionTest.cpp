@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "construct/EntryRules.h"
 #include "model/CrosswordText.h"
+#include "model/EntryRules.h"
 
 namespace plenk {
 namespace {

@@ -9,8 +9,8 @@ namespace {
 
 class GridPageTest : public PrintTest {
 protected:
-    std::vector<DcCall> PrintOnePage(int style) {
-        State.PrintStyle = static_cast<std::int16_t>(style);
+    std::vector<DcCall> PrintOnePage(PrintStyle style) {
+        State.PrintStyle = style;
         const auto pages = PrintJob();
         EXPECT_EQ(pages.size(), 1u) << "a grid style prints one page";
         return pages.empty() ? std::vector<DcCall>{} : pages.front();
@@ -25,7 +25,7 @@ TEST_F(GridPageTest, TheGridIsCentredOnThePageForEverySize) {
         SCOPED_TRACE(testing::Message() << c.size << " x " << c.size);
         Puzzle = GridFromText(FilledRows(c.size, 'A'));
         Puzzle.Sol(1, 1) = BlackSquare;
-        const auto rects = Only(PrintOnePage(NumberedGridStyle), DcOp::Rectangle);
+        const auto rects = Only(PrintOnePage(PrintStyle::NumberedGrid), DcOp::Rectangle);
         ASSERT_EQ(rects.size(), 1u + c.size * c.size);
         // The frame, in the 2-unit pen, one unit outside the squares and two past their ends.
         EXPECT_EQ(rects[0].args, (std::vector<int>{c.left - 1, c.top + 1, c.right + 2, c.bottom - 2}));
@@ -46,7 +46,7 @@ TEST_F(GridPageTest, TheHeadingShowsTheTitleAndPageOne) {
     Puzzle = GardenPuzzle();
     for (const std::string title : {"", "Sunday Special"}) {
         State.PrintTitle = title;
-        const auto texts = TextsOf(PrintOnePage(SolutionGridStyle));
+        const auto texts = TextsOf(PrintOnePage(PrintStyle::SolutionGrid));
         const TextAt heading = texts.at(0);
         EXPECT_EQ(heading.text, title.empty() ? "GARDEN" : title);
         EXPECT_EQ(std::make_pair(heading.x, heading.y), std::make_pair(34, -32));
@@ -65,7 +65,7 @@ TEST_F(GridPageTest, TheNumberedGridNumbersEveryEntryStartAndPrintsNoLetter) {
     Puzzle = GardenPuzzle();
     State.SolveMode = false;
     State.ConstructMode = true;
-    const auto texts = TextsOf(PrintOnePage(NumberedGridStyle));
+    const auto texts = TextsOf(PrintOnePage(PrintStyle::NumberedGrid));
     const SquareNumbers numbers = NumberSquares(Puzzle);
     std::vector<TextAt> expected;
     for (int row = 1; row <= 15; ++row)
@@ -87,7 +87,7 @@ TEST_F(GridPageTest, TheSolutionGridCentresEachLetterAndShowsWhatTheModeHolds) {
     Puzzle.Guess(1, 1) = 'W';
     State.SolveMode = false;
     State.ConstructMode = true;
-    auto texts = TextsOf(PrintOnePage(SolutionGridStyle));
+    auto texts = TextsOf(PrintOnePage(PrintStyle::SolutionGrid));
     const int left = (807 - 3 * 32) / 2, top = (3 * 32 - 1100) / 2;
     std::vector<std::tuple<int, int, std::string>> letters;
     for (std::size_t i = 2; i < texts.size(); ++i) letters.emplace_back(texts[i].x, texts[i].y, texts[i].text);
@@ -102,11 +102,11 @@ TEST_F(GridPageTest, TheSolutionGridCentresEachLetterAndShowsWhatTheModeHolds) {
     // In solve mode, only what the solver has typed.
     State.SolveMode = true;
     State.ConstructMode = false;
-    texts = TextsOf(PrintOnePage(SolutionGridStyle));
+    texts = TextsOf(PrintOnePage(PrintStyle::SolutionGrid));
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(std::make_tuple(texts[2].x, texts[2].y, texts[2].text), std::make_tuple(left + 4, top - 3, std::string("W")));
     Puzzle.Guess(1, 1) = 0;
-    EXPECT_EQ(TextsOf(PrintOnePage(SolutionGridStyle)).size(), 2u) << "nothing typed: empty squares";
+    EXPECT_EQ(TextsOf(PrintOnePage(PrintStyle::SolutionGrid)).size(), 2u) << "nothing typed: empty squares";
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class ManuscriptTest : public PrintTest {
 protected:
     void SetUp() override {
         PrintTest::SetUp();
-        State.PrintStyle = 1;
+        State.PrintStyle = PrintStyle::Manuscript;
         Puzzle = GardenPuzzle();
     }
     void ConstructMode() {

@@ -29,6 +29,11 @@ constexpr int Manuscript = 132, NumberedGrid = 133, SolutionGrid = 134, PuzzlePa
 constexpr int PrinterName = 131, TitleEdit = 141;
 
 // Copies of the printed files, kept beside the test program for a look at them.
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::string KeptCopies() {
     static const std::string folder = QDir::current().absoluteFilePath("print-output").toStdString();
     QDir().mkpath(QString::fromStdString(folder));
@@ -56,7 +61,7 @@ protected:
                      }});
         if (QFileInfo::exists(QString::fromStdString(pdf))) script.ThenId(IDYES);
         script.ThenId(IDOK);
-        PrintCommand(&window, &printer, puzzlePath);
+        PrintCommand(&window, &printer, puzzlePath, Puzzle, State);
     }
 
     void Keep(const std::string& name) const {
@@ -82,9 +87,9 @@ TEST_F(PrintCommandTest, TheDialogOpensOnManuscriptWithAnEmptyTitleEveryTime) {
                      d.SetItemText(TitleEdit, "Sunday Special");
                      d.Press(IDOK);
                  }});
-    PrintCommand(&window, &printer, puzzlePath);
+    PrintCommand(&window, &printer, puzzlePath, Puzzle, State);
     EXPECT_EQ(printerName, "PDF on " + dir.path().toStdString() + "/");
-    EXPECT_EQ(State.PrintStyle, 4);
+    EXPECT_EQ(State.PrintStyle, PrintStyle::PuzzlePage);
     EXPECT_EQ(State.PrintTitle, "Sunday Special");
     ASSERT_EQ(PdfPages(pdf).size(), 1u);
     EXPECT_NE(PdfPages(pdf)[0].find("Sunday Special"), std::string::npos);
@@ -99,8 +104,8 @@ TEST_F(PrintCommandTest, TheDialogOpensOnManuscriptWithAnEmptyTitleEveryTime) {
                      d.CheckItem(NumberedGrid, true);
                      d.SetItemText(TitleEdit, "Changed my mind");
                  }});
-    PrintCommand(&window, &printer, puzzlePath);
-    EXPECT_EQ(State.PrintStyle, 4);
+    PrintCommand(&window, &printer, puzzlePath, Puzzle, State);
+    EXPECT_EQ(State.PrintStyle, PrintStyle::PuzzlePage);
     EXPECT_EQ(State.PrintTitle, "Sunday Special");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pdf)));
     ASSERT_EQ(script.asked.size(), 3u) << "no print error, no other question";
@@ -120,7 +125,7 @@ TEST_F(PrintCommandTest, APdfJobSaysWhereItsFileWentAndAsksBeforeReplacingIt) {
     std::ofstream(pdf, std::ios::binary) << "an earlier job";
     script.Then({IDOK, std::nullopt, [](TemplateDialog& d) { d.Press(IDOK); }}).ThenId(IDNO);
     const int beeps = script.beeps;
-    PrintCommand(&window, &printer, puzzlePath);
+    PrintCommand(&window, &printer, puzzlePath, Puzzle, State);
     ASSERT_EQ(script.asked.size(), 4u) << "No: no job, nothing more said";
     EXPECT_EQ(script.asked[3].caption, "Print to file");
     EXPECT_EQ(script.asked[3].text, "The file " + pdf + " already exists. Do you want to replace it?");
@@ -146,13 +151,13 @@ TEST_F(PrintCommandTest, TheTitleTakesTwentyNineCharacters) {
                      d.CheckItem(NumberedGrid, true);
                      d.Press(IDOK);
                  }});
-    PrintCommand(&window, &printer, puzzlePath);
+    PrintCommand(&window, &printer, puzzlePath, Puzzle, State);
     EXPECT_EQ(State.PrintTitle, std::string(29, 'T'));
     EXPECT_NE(PdfPages(pdf).at(0).find(std::string(29, 'T')), std::string::npos);
 }
 
 TEST_F(PrintCommandTest, WithoutAPrinterNothingHappens) {
-    PrintCommand(&window, nullptr, puzzlePath);
+    PrintCommand(&window, nullptr, puzzlePath, Puzzle, State);
     EXPECT_TRUE(script.asked.empty());
 }
 
@@ -160,7 +165,7 @@ TEST_F(PrintCommandTest, AManuscriptJobPrintsItsPagesWithTheGridLast) {
     State.SolveMode = false;
     State.ConstructMode = true;
     SetSetting("Name", "Ann Smith");
-    State.PrintStyle = 1;
+    State.PrintStyle = PrintStyle::Manuscript;
     const std::size_t expectedPages = PrintJob().size();
     Print(Manuscript);
     Keep("print-manuscript.pdf");
@@ -253,7 +258,7 @@ TEST_F(PrintCommandTest, NamesTitlesBylinesAndCluesPrintAsTheyRead) {
                          TypeText(d.EditItem(TitleEdit), QString::fromUtf8(c.typed));
                          d.Press(IDOK);
                      }}).ThenId(IDOK);
-        PrintCommand(&window, &printer, puzzlePath);
+        PrintCommand(&window, &printer, puzzlePath, Puzzle, State);
         EXPECT_EQ(State.PrintTitle, c.typed);
         const std::string printed = OnlyPdfIn(QDir(dir.path()));
         ASSERT_FALSE(printed.empty());
@@ -325,7 +330,7 @@ TEST_F(PrintCommandTest, EnterInThePrintDialogsPressesTheFocusedButtonElseTheDef
                          QTest::keyClicks(&Focused(d), QString::fromStdString(typed));
                          PressKeys(d, keys);
                      }});
-        PrintCommand(&window, &printer, puzzlePath);
+        PrintCommand(&window, &printer, puzzlePath, Puzzle, State);
     };
     print({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, "On Cancel");  // from the title over OK to Cancel
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pdf)));
@@ -348,6 +353,43 @@ TEST_F(PrintCommandTest, EnterInThePrintDialogsPressesTheFocusedButtonElseTheDef
     EXPECT_EQ(printer.PortName(), dir.path().toStdString() + "/") << "Cancel keeps the printer";
     setup({Qt::Key_Return});
     EXPECT_EQ(printer.PortName(), Path("keys.pdf"));
+}
+
+// Every sample puzzle, with its bylines file beside it, prints in every style: the file has
+// as many pages as the job drew and starts with the puzzle's name. The files are kept in
+// print-output/samples/ as NAME-STYLE.pdf, for a look or for comparing two builds.
+TEST_F(PrintCommandTest, EverySamplePuzzlePrintsInEveryStyle) {
+    const QDir samples(PLENK_SAMPLES_DIR);
+    const std::string kept = KeptCopies() + "/samples";
+    QDir().mkpath(QString::fromStdString(kept));
+    QFile::copy(samples.filePath("plenk.bys"), QString::fromStdString(Path("plenk.bys")));
+    State.SolveMode = false;
+    State.ConstructMode = true;
+    struct Style { int button; PrintStyle style; const char* name; };
+    const Style styles[] = {{Manuscript, PrintStyle::Manuscript, "manuscript"},
+                            {NumberedGrid, PrintStyle::NumberedGrid, "numbered-grid"},
+                            {SolutionGrid, PrintStyle::SolutionGrid, "solution-grid"},
+                            {PuzzlePage, PrintStyle::PuzzlePage, "puzzle-page"}};
+    for (const char* name : {"meadow", "lantern", "granite", "pebble_4", "oak_elm", "tangible", "the_kiln", "marble2"}) {
+        const std::string upper = QString(name).toUpper().toStdString();
+        puzzlePath = Path(std::string(name) + ".plz");
+        pdf = Path(upper + ".pdf");
+        const std::string bytes = ReadAll(samples.filePath(QString(name) + ".plz").toStdString());
+        ASSERT_EQ(bytes.size(), static_cast<std::size_t>(RecordSize)) << name;
+        Deserialize({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, Puzzle);
+        for (const Style& style : styles) {
+            SCOPED_TRACE(std::string(name) + " " + style.name);
+            State.PrintStyle = style.style;
+            const std::size_t expectedPages = PrintJob(upper + ".PLZ").size();
+            Print(style.button);
+            const auto pages = PdfPages(pdf);
+            ASSERT_EQ(pages.size(), expectedPages);
+            EXPECT_NE(pages.at(0).find(upper), std::string::npos);
+            const QString copy = QString::fromStdString(kept + "/" + name + "-" + style.name + ".pdf");
+            QFile::remove(copy);
+            QFile::copy(QString::fromStdString(pdf), copy);
+        }
+    }
 }
 
 }  // namespace

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Services.h"
-#include "construct/EntryRules.h"
-#include "construct/GridText.h"
+#include "common/GridText.h"
+#include "model/EntryRules.h"
 #include "model/RunState.h"
 #include "platform/Dc.h"
 #include "platform/Profile.h"
+#include "platform/Settings.h"
 #include "print/PuzzlePrintout.h"
 
 namespace plenk::test {
@@ -203,7 +203,7 @@ protected:
     std::vector<std::vector<DcCall>> PrintJob(const std::string& title = "GARDEN.PLZ", int pageLimit = 60) {
         DcRecorder recorder;
         Dc dc(nullptr, &recorder, 1200);
-        TPuzzlePrintout printout(title);
+        TPuzzlePrintout printout(title, Puzzle, State);
         printout.SetPrintParams(&dc, {});
         std::vector<std::vector<DcCall>> pages;
         for (int page = 1; page <= pageLimit && (page == 1 || printout.HasNextPage(page)); ++page) {

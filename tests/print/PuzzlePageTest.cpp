@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "Fifo.h"
-#include "grid/Layout.h"
 #include "print/PageConventions.h"
+#include "res/Layout.h"
 #include "tests/print/PrintFixture.h"
 
 namespace plenk::test {
@@ -68,7 +68,7 @@ class PuzzlePageTest : public PrintTest {
 protected:
     void SetUp() override {
         PrintTest::SetUp();
-        State.PrintStyle = 4;
+        State.PrintStyle = PrintStyle::PuzzlePage;
         Puzzle = GardenPuzzle();
     }
     void ConstructMode() {

@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-#include "construct/EntryRules.h"
+#include "model/EntryRules.h"
 
 namespace plenk::test {
 
@@ -18,29 +18,14 @@ std::string Name(const Entry& e) {
     return std::to_string(e.Number) + (e.Direction == Dir::Across ? " across" : " down");
 }
 
-// Only a grid of a sane size can be scanned; the size check reports the others.
-int ScanSize(const PuzzleRecord& p) { return std::clamp<int>(p.Size, 0, GridMax); }
-
-bool White(const PuzzleRecord& p, int x, int y) {
-    const int n = ScanSize(p);
-    return x >= 1 && y >= 1 && x <= n && y <= n && !p.IsBlack(x, y);
-}
-
 // Length of the run of white squares through (x, y) in one direction.
 int RunThrough(const PuzzleRecord& p, int x, int y, Dir d) {
     const int dx = d == Dir::Across ? 1 : 0;
     const int dy = 1 - dx;
     int length = 1;
-    for (int i = 1; White(p, x - i * dx, y - i * dy); ++i) ++length;
-    for (int i = 1; White(p, x + i * dx, y + i * dy); ++i) ++length;
+    for (int i = 1; p.IsWhite(x - i * dx, y - i * dy); ++i) ++length;
+    for (int i = 1; p.IsWhite(x + i * dx, y + i * dy); ++i) ++length;
     return length;
-}
-
-template <class Visit>
-void ForEachSquare(const PuzzleRecord& p, Visit visit) {
-    const int n = ScanSize(p);
-    for (int y = 1; y <= n; ++y)
-        for (int x = 1; x <= n; ++x) visit(x, y);
 }
 
 std::string Upper(std::string s) {
@@ -61,8 +46,8 @@ Problems CheckSize(const PuzzleRecord& p) {
 
 Problems CheckSymmetry(const PuzzleRecord& p) {
     Problems out;
-    const int n = ScanSize(p);
-    ForEachSquare(p, [&](int x, int y) {
+    const int n = p.Side();
+    p.ForEachSquare([&](int x, int y) {
         if (p.IsBlack(x, y) != p.IsBlack(n + 1 - x, n + 1 - y))
             out.push_back("square " + At(x, y) + " and its rotation " + At(n + 1 - x, n + 1 - y) +
                           " differ in colour");
@@ -72,7 +57,7 @@ Problems CheckSymmetry(const PuzzleRecord& p) {
 
 Problems CheckLetters(const PuzzleRecord& p) {
     Problems out;
-    ForEachSquare(p, [&](int x, int y) {
+    p.ForEachSquare([&](int x, int y) {
         const auto code = p.Sol(x, y);
         if (code != BlackSquare && (code < 'A' || code > 'Z'))
             out.push_back("square " + At(x, y) + " holds code " + std::to_string(code) + ", not a letter");
@@ -82,8 +67,8 @@ Problems CheckLetters(const PuzzleRecord& p) {
 
 Problems CheckChecking(const PuzzleRecord& p) {
     Problems out;
-    ForEachSquare(p, [&](int x, int y) {
-        if (!White(p, x, y)) return;
+    p.ForEachSquare([&](int x, int y) {
+        if (!p.IsWhite(x, y)) return;
         if (RunThrough(p, x, y, Dir::Across) < 2) out.push_back("square " + At(x, y) + " is in no across entry");
         if (RunThrough(p, x, y, Dir::Down) < 2) out.push_back("square " + At(x, y) + " is in no down entry");
     });
@@ -92,10 +77,10 @@ Problems CheckChecking(const PuzzleRecord& p) {
 
 Problems CheckEntryLengths(const PuzzleRecord& p) {
     Problems out;
-    ForEachSquare(p, [&](int x, int y) {
-        if (!White(p, x, y)) return;
+    p.ForEachSquare([&](int x, int y) {
+        if (!p.IsWhite(x, y)) return;
         for (Dir d : {Dir::Across, Dir::Down}) {
-            const bool starts = d == Dir::Across ? !White(p, x - 1, y) : !White(p, x, y - 1);
+            const bool starts = d == Dir::Across ? !p.IsWhite(x - 1, y) : !p.IsWhite(x, y - 1);
             const int length = RunThrough(p, x, y, d);
             if (starts && length == 2)
                 out.push_back("the " + std::string(d == Dir::Across ? "across" : "down") + " entry at " +
@@ -107,8 +92,8 @@ Problems CheckEntryLengths(const PuzzleRecord& p) {
 
 Problems CheckConnected(const PuzzleRecord& p) {
     std::vector<std::pair<int, int>> whites;
-    ForEachSquare(p, [&](int x, int y) {
-        if (White(p, x, y)) whites.emplace_back(x, y);
+    p.ForEachSquare([&](int x, int y) {
+        if (p.IsWhite(x, y)) whites.emplace_back(x, y);
     });
     if (whites.empty()) return {"the grid has no white square"};
     std::set<std::pair<int, int>> seen{whites.front()};
@@ -117,7 +102,7 @@ Problems CheckConnected(const PuzzleRecord& p) {
         const auto [x, y] = todo.back();
         todo.pop_back();
         for (const auto& [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}})
-            if (White(p, nx, ny) && seen.insert({nx, ny}).second) todo.emplace_back(nx, ny);
+            if (p.IsWhite(nx, ny) && seen.insert({nx, ny}).second) todo.emplace_back(nx, ny);
     }
     if (seen.size() == whites.size()) return {};
     return {std::to_string(whites.size() - seen.size()) + " white squares are cut off from square " +
@@ -126,7 +111,7 @@ Problems CheckConnected(const PuzzleRecord& p) {
 
 Problems CheckBlackLimit(const PuzzleRecord& p) {
     int blacks = 0;
-    ForEachSquare(p, [&](int x, int y) { blacks += p.IsBlack(x, y) ? 1 : 0; });
+    p.ForEachSquare([&](int x, int y) { blacks += p.IsBlack(x, y) ? 1 : 0; });
     const int limit = p.Size * p.Size / 6;
     if (blacks <= limit) return {};
     return {std::to_string(blacks) + " black squares; at most " + std::to_string(limit) + " allowed"};
@@ -170,7 +155,7 @@ Problems CheckClues(const PuzzleRecord& p) {
         // A slot holds at most 60 characters by its own make; the compiler refuses longer clues.
         if (clue.Empty()) out.push_back(Name(e) + " has an empty clue in slot " + std::to_string(e.Ordinal));
     }
-    ForEachSquare(p, [&](int x, int y) {
+    p.ForEachSquare([&](int x, int y) {
         for (Dir d : {Dir::Across, Dir::Down})
             if (p.Ref(x, y, d) != 0 && !starts.contains({{x, y}, d}))
                 out.push_back("square " + At(x, y) + " holds a reference but starts no such entry");
@@ -182,7 +167,7 @@ Problems CheckClues(const PuzzleRecord& p) {
 
 Problems CheckGuessesEmpty(const PuzzleRecord& p) {
     Problems out;
-    ForEachSquare(p, [&](int x, int y) {
+    p.ForEachSquare([&](int x, int y) {
         if (p.Guess(x, y) != 0) out.push_back("square " + At(x, y) + " holds a solver's letter");
     });
     return out;
@@ -190,7 +175,7 @@ Problems CheckGuessesEmpty(const PuzzleRecord& p) {
 
 Problems CheckOutsideGridEmpty(const PuzzleRecord& p) {
     Problems out;
-    const int n = ScanSize(p);
+    const int n = p.Side();
     for (int x = 1; x <= GridMax; ++x)
         for (int y = 1; y <= GridMax; ++y) {
             if (x <= n && y <= n) continue;

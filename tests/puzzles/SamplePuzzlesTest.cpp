@@ -9,8 +9,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "construct/EntryRules.h"
-#include "construct/GridText.h"
+#include "common/GridText.h"
+#include "model/EntryRules.h"
 #include "puzzles/PuzzleChecks.h"
 
 namespace plenk::test {

@@ -6,6 +6,7 @@
 
 #include "DesktopFiles.h"
 #include "SetupFixture.h"
+#include "platform/DesktopEntries.h"
 
 namespace plenk::test {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(ConversationTest, TheGroupAndItsItemAreValidDesktopEntries) {
     Drain();
     const std::string dir = DefaultDirectory();
 
-    const std::string entryPath = ProgramManager::ItemEntryPath("Plenkdemo", "Plenwick Demo");
+    const std::string entryPath = ItemEntryPath("Plenkdemo", "Plenwick Demo");
     ASSERT_TRUE(entryPath.starts_with(dataHome.toStdString() + "/applications/")) << entryPath;
     const QString entry = ReadText(entryPath);
     EXPECT_TRUE(HasLine(entry, "Type=Application")) << entry.toStdString();
@@ -85,13 +86,13 @@ TEST_F(ConversationTest, TheGroupAndItsItemAreValidDesktopEntries) {
     EXPECT_TRUE(HasLine(entry, "Icon=application-x-executable")) << "the test's program carries no icon";
     EXPECT_EQ(ValidationErrors(entryPath), "");
 
-    const std::string directoryPath = ProgramManager::GroupDirectoryPath("Plenkdemo");
+    const std::string directoryPath = GroupDirectoryPath("Plenkdemo");
     const QString directory = ReadText(directoryPath);
     EXPECT_TRUE(HasLine(directory, "Type=Directory")) << directory.toStdString();
     EXPECT_TRUE(HasLine(directory, "Name=Plenkdemo"));
     EXPECT_EQ(ValidationErrors(directoryPath), "");
 
-    const std::string menuPath = ProgramManager::GroupMenuPath("Plenkdemo");
+    const std::string menuPath = GroupMenuPath("Plenkdemo");
     ASSERT_TRUE(menuPath.starts_with(configHome.toStdString() + "/menus/applications-merged/")) << menuPath;
     const MenuFile menu = ReadMenu(menuPath);
     EXPECT_EQ(menu.name, "Plenkdemo");
@@ -203,7 +204,7 @@ TEST_F(ConversationTest, ARefusedCommandStillCompletes) {
     OpenWindow();
     window->Install();
     Drain();
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(ProgramManager::GroupMenuPath("Plenkdemo"))));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(GroupMenuPath("Plenkdemo"))));
     ASSERT_EQ(script.asked.size(), 1u);
     EXPECT_EQ(script.asked[0].text, "Plenwick Setup Complete !");
     EXPECT_TRUE(window->Ending());

@@ -10,6 +10,7 @@
 
 #include "DesktopFiles.h"
 #include "SetupFixture.h"
+#include "platform/DesktopEntries.h"
 #include "tests/DialogKeys.h"
 
 namespace plenk::test {
@@ -220,7 +221,7 @@ TEST_F(InstallTest, AnyFolderTheSystemTakesIsInstalledIntoWithItsMenuItem) {
     ASSERT_TRUE(QDir().mkpath(Target()));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        const std::string entryPath = ProgramManager::ItemEntryPath("Plenkdemo", "Plenwick Demo");
+        const std::string entryPath = ItemEntryPath("Plenkdemo", "Plenwick Demo");
         QFile::remove(QString::fromStdString(entryPath));
         OpenWindow();
         window->DirectoryField().clear();

@@ -10,6 +10,7 @@
 
 #include "DesktopFiles.h"
 #include "SetupFixture.h"
+#include "platform/DesktopEntries.h"
 
 namespace plenk::test {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(ProgramManagerTest, AnswersATerminateWithItsOwn) {
     EXPECT_EQ(client.Count(WM_DDE_TERMINATE), 1);
     EXPECT_TRUE(programManager->Clients().empty());
     EXPECT_EQ(Execute("[CreateGroup(Late)]"), 0) << "no conversation, nothing done";
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(ProgramManager::GroupDirectoryPath("Late"))));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(GroupDirectoryPath("Late"))));
 }
 
 // Blanks, quotes and the characters the desktop files give a meaning to reach them
@@ -110,7 +111,7 @@ TEST_F(ProgramManagerTest, NamesAndPathsAreEscapedIntoTheFiles) {
                                 (dir + "/puzzles").toStdString() + ")]";
     EXPECT_EQ(Execute(command), DDE_FACK);
 
-    const QString entry = ReadText(ProgramManager::ItemEntryPath(group, title));
+    const QString entry = ReadText(ItemEntryPath(group, title));
     EXPECT_EQ(Value(entry, "Name"), "\\sLeading;blank");
     // Quoted for the command line ($ ` " \ escaped, % doubled), then every backslash
     // doubled for the file.
@@ -118,11 +119,11 @@ TEST_F(ProgramManagerTest, NamesAndPathsAreEscapedIntoTheFiles) {
                                                 .replace("`", "\\\\`").replace("%", "%%") +
                                         "/my program\"");
     EXPECT_EQ(Value(entry, "Path"), QString(dir).replace("\\", "\\\\") + "/puzzles");
-    EXPECT_EQ(Value(ReadText(ProgramManager::GroupDirectoryPath(group)), "Name"), QString::fromStdString(group));
-    EXPECT_EQ(ReadMenu(ProgramManager::GroupMenuPath(group)).name, QString::fromStdString(group));
+    EXPECT_EQ(Value(ReadText(GroupDirectoryPath(group)), "Name"), QString::fromStdString(group));
+    EXPECT_EQ(ReadMenu(GroupMenuPath(group)).name, QString::fromStdString(group));
     if (QStandardPaths::findExecutable("desktop-file-validate").isEmpty()) return;
-    EXPECT_EQ(ValidationErrors(ProgramManager::ItemEntryPath(group, title)), "");
-    EXPECT_EQ(ValidationErrors(ProgramManager::GroupDirectoryPath(group)), "");
+    EXPECT_EQ(ValidationErrors(ItemEntryPath(group, title)), "");
+    EXPECT_EQ(ValidationErrors(GroupDirectoryPath(group)), "");
 }
 
 // A command text that does not parse, or a command that cannot be carried out, gets a
@@ -152,13 +153,13 @@ TEST_F(ProgramManagerTest, AddItemGoesToTheActiveGroupAndNeedsOne) {
     EXPECT_EQ(Execute("[AddItem(/bin/true,Orphan)]"), 0);
     EXPECT_EQ(Execute("[CreateGroup(One)][CreateGroup(Two)][ShowGroup(One,1)][AddItem(/bin/true,First)]"), DDE_FACK);
     EXPECT_EQ(Execute("[AddItem( /bin/true , Second )]"), DDE_FACK);
-    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(ProgramManager::ItemEntryPath("One", "First"))));
-    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(ProgramManager::ItemEntryPath("One", "Second"))));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(ItemEntryPath("One", "First"))));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(ItemEntryPath("One", "Second"))));
     EXPECT_EQ(DesktopFiles().size(), 2);
     EXPECT_EQ(programManager->Executed().size(), 3u);
     // A command line that names no file is split into its arguments.
     EXPECT_EQ(Execute("[AddItem(\"/bin/echo \"\"two words\"\"  5%\",Echo)]"), DDE_FACK);
-    EXPECT_EQ(Value(ReadText(ProgramManager::ItemEntryPath("One", "Echo")), "Exec"), "/bin/echo \"two words\" 5%%");
+    EXPECT_EQ(Value(ReadText(ItemEntryPath("One", "Echo")), "Exec"), "/bin/echo \"two words\" 5%%");
 }
 
 // A minimal 64-bit ELF file: a header, the section's bytes and the section names, and
@@ -221,7 +222,7 @@ TEST_P(ItemIconTest, TakesTheProgramsIcon) {
     const std::string path = Path("prog").toStdString();
     ASSERT_EQ(Execute("[CreateGroup(G)][AddItem(" + path + ",Item," + path + ",0)]"), DDE_FACK);
 
-    const QString value = Value(ReadText(ProgramManager::ItemEntryPath("G", "Item")), "Icon");
+    const QString value = Value(ReadText(ItemEntryPath("G", "Item")), "Icon");
     if (!GetParam().found) {
         EXPECT_EQ(value, "application-x-executable");
         return;

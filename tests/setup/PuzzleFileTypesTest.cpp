@@ -6,6 +6,7 @@
 
 #include "DesktopFiles.h"
 #include "SetupFixture.h"
+#include "platform/DesktopEntries.h"
 #include "setup/PuzzleFileTypes.h"
 
 namespace plenk::test {
@@ -26,7 +27,7 @@ protected:
         OpenWindow();
         InstallInto(Path("target"), true);
     }
-    static std::string ItemEntry() { return ProgramManager::ItemEntryPath("Plenkdemo", "Plenwick Demo"); }
+    static std::string ItemEntry() { return ItemEntryPath("Plenkdemo", "Plenwick Demo"); }
     // A folder holding only scripts that stand in for the desktop's database programs.
     QString ToolFolder(const QString& script) {
         const QString folder = Path("tools");

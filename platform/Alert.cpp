@@ -1,7 +1,6 @@
-#include "app/Services.h"
+#include "platform/Alert.h"
 
 #include <QPointer>
-#include <QString>
 #include <QWidget>
 
 #include "platform/Modal.h"
@@ -21,13 +20,6 @@ void SetMessageOwner(QWidget* owner) { Owner() = owner; }
 void ReportError(const std::string& text) {
     MessageBeep(0);
     MessageBox(MessageOwner(), text, "Plenwick alert !", MB_OK | MB_ICONEXCLAMATION);
-}
-
-std::string FileNamePart(const std::string& path) {
-    auto cut = path.find_last_of("/\\");
-    if (cut == std::string::npos) cut = path.find_last_of(':');
-    const std::string part = cut == std::string::npos ? path : path.substr(cut + 1);
-    return QString::fromStdString(part).toUpper().toStdString();  // accented letters too
 }
 
 }  // namespace plenk

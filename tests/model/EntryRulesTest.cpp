@@ -1,10 +1,10 @@
-#include "construct/EntryRules.h"
+#include "model/EntryRules.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "construct/GridText.h"
+#include "common/GridText.h"
 
 namespace plenk {
 

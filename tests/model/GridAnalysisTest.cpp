@@ -1,8 +1,8 @@
-#include "construct/GridAnalysis.h"
+#include "model/GridAnalysis.h"
 
 #include <gtest/gtest.h>
 
-#include "construct/GridText.h"
+#include "common/GridText.h"
 
 namespace plenk {
 namespace {

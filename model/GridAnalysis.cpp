@@ -1,4 +1,4 @@
-#include "construct/GridAnalysis.h"
+#include "model/GridAnalysis.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -30,16 +30,12 @@ std::vector<FilledEntry> FilledEntries(const PuzzleRecord& p) {
     return out;
 }
 
-int GridSide(const PuzzleRecord& p) { return std::clamp<int>(p.Size, 0, GridMax); }
-
-bool IsWhite(const PuzzleRecord& p, int x, int y) { return p.Inside(x, y) && !p.IsBlack(x, y); }
-
 // The length of the white run through (x, y) in one direction.
 int RunLength(const PuzzleRecord& p, int x, int y, Dir dir) {
     const int dx = dir == Dir::Across ? 1 : 0, dy = 1 - dx;
     int length = 1;
-    for (int i = 1; IsWhite(p, x - i * dx, y - i * dy); ++i) ++length;
-    for (int i = 1; IsWhite(p, x + i * dx, y + i * dy); ++i) ++length;
+    for (int i = 1; p.IsWhite(x - i * dx, y - i * dy); ++i) ++length;
+    for (int i = 1; p.IsWhite(x + i * dx, y + i * dy); ++i) ++length;
     return length;
 }
 
@@ -48,23 +44,21 @@ int EntryLength(const PuzzleRecord& p, const Entry& e) {
 }
 
 bool IsSymmetric(const PuzzleRecord& p) {
-    const int n = GridSide(p);
-    for (int x = 1; x <= n; ++x)
-        for (int y = 1; y <= n; ++y)
-            if (p.IsBlack(x, y) != p.IsBlack(n + 1 - x, n + 1 - y)) return false;
-    return true;
+    const int n = p.Side();
+    bool symmetric = true;
+    p.ForEachSquare([&](int x, int y) { symmetric = symmetric && p.IsBlack(x, y) == p.IsBlack(n + 1 - x, n + 1 - y); });
+    return symmetric;
 }
 
 int CountWhite(const PuzzleRecord& p) {
     int white = 0;
-    for (int x = 1; x <= GridSide(p); ++x)
-        for (int y = 1; y <= GridSide(p); ++y) white += !p.IsBlack(x, y);
+    p.ForEachSquare([&](int x, int y) { white += !p.IsBlack(x, y); });
     return white;
 }
 
 // True when a walk over white neighbours from one white square reaches all of them.
 bool IsConnected(const PuzzleRecord& p) {
-    const int n = GridSide(p);
+    const int n = p.Side();
     std::vector<std::vector<bool>> seen(n + 2, std::vector<bool>(n + 2, false));
     std::queue<std::pair<int, int>> todo;
     for (int y = 1; y <= n && todo.empty(); ++y)
@@ -76,7 +70,7 @@ bool IsConnected(const PuzzleRecord& p) {
         todo.pop();
         ++reached;
         for (const auto& [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}) {
-            if (!IsWhite(p, nx, ny) || seen[nx][ny]) continue;
+            if (!p.IsWhite(nx, ny) || seen[nx][ny]) continue;
             seen[nx][ny] = true;
             todo.push({nx, ny});
         }
@@ -151,7 +145,7 @@ std::vector<std::string> DuplicateLines(const Duplicates& d) {
 
 GridFigures AnalyzeGrid(const PuzzleRecord& p) {
     GridFigures f;
-    const int n = GridSide(p);
+    const int n = p.Side();
     f.Size = n;
     f.BlackLimit = n * n / 6;
     int squaresInEntries = 0;
@@ -163,17 +157,15 @@ GridFigures AnalyzeGrid(const PuzzleRecord& p) {
         if (length < 3) f.ShortEntries.push_back({e.Number, e.Direction});
     }
     if (f.Words > 0) f.AverageWordLength = static_cast<double>(squaresInEntries) / f.Words;
-    for (int y = 1; y <= n; ++y) {
-        for (int x = 1; x <= n; ++x) {
-            if (p.IsBlack(x, y)) {
-                ++f.BlackSquares;
-                continue;
-            }
-            if (RunLength(p, x, y, Dir::Across) < 2 || RunLength(p, x, y, Dir::Down) < 2) ++f.UncheckedSquares;
-            const std::uint8_t code = p.Sol(x, y);
-            if (code >= 'A' && code <= 'Z') ++f.LetterCounts[code - 'A'];
+    p.ForEachSquare([&](int x, int y) {
+        if (p.IsBlack(x, y)) {
+            ++f.BlackSquares;
+            return;
         }
-    }
+        if (RunLength(p, x, y, Dir::Across) < 2 || RunLength(p, x, y, Dir::Down) < 2) ++f.UncheckedSquares;
+        const std::uint8_t code = p.Sol(x, y);
+        if (code >= 'A' && code <= 'Z') ++f.LetterCounts[code - 'A'];
+    });
     f.Symmetric = IsSymmetric(p);
     f.Connected = IsConnected(p);
     for (int i = 0; i < 26; ++i)

@@ -1,4 +1,4 @@
-#include "grid/Layout.h"
+#include "res/Layout.h"
 
 #include "model/PuzzleRecord.h"
 #include "platform/SystemMetrics.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "construct/EntryRules.h"
+#include "model/EntryRules.h"
 #include "model/PuzzleRecord.h"
 
 namespace plenk {

@@ -1,4 +1,4 @@
-#include "construct/EntryRules.h"
+#include "model/EntryRules.h"
 
 #include <algorithm>
 
@@ -8,15 +8,6 @@ namespace {
 
 constexpr std::uint8_t UndecidedSquare = 32;
 
-// Size comes from a file: whatever it holds, no scan may leave the 23 x 23 arrays.
-int Extent(const PuzzleRecord& p) { return std::clamp<int>(p.Size, 0, GridMax); }
-
-// Squares outside the grid count as black, so every neighbour test stops at the edge.
-bool IsWhite(const PuzzleRecord& p, int col, int row) {
-    const int n = Extent(p);
-    return col >= 1 && row >= 1 && col <= n && row <= n && !p.IsBlack(col, row);
-}
-
 struct Step {
     int Cols;
     int Rows;
@@ -25,14 +16,6 @@ constexpr Step StepOf(Dir d) { return d == Dir::Across ? Step{1, 0} : Step{0, 1}
 
 char SquareChar(std::uint8_t code) {
     return code == UndecidedSquare ? '?' : static_cast<char>(code);
-}
-
-// Rows top to bottom, each from column 1 to the last.
-template <class Visit>
-void ForEachSquare(const PuzzleRecord& p, Visit visit) {
-    const int n = Extent(p);
-    for (int row = 1; row <= n; ++row)
-        for (int col = 1; col <= n; ++col) visit(col, row);
 }
 
 // Where the walk stands, in plain ints so that stepping can never wrap a 16-bit field.
@@ -46,7 +29,7 @@ Place PlaceOf(const EntryWalk& w) { return {w.Col, w.Row, w.Direction}; }
 
 // Each square offers its across entry, then its down entry. False past the last square.
 bool StepForward(const PuzzleRecord& p, Place& at) {
-    const int n = Extent(p);
+    const int n = p.Side();
     for (;;) {
         if (at.Direction == Dir::Down) {
             if (++at.Col > n) {
@@ -64,7 +47,7 @@ bool StepForward(const PuzzleRecord& p, Place& at) {
 
 // The mirror of StepForward: down entry, then across entry, squares backwards.
 bool StepBack(const PuzzleRecord& p, Place& at) {
-    const int n = Extent(p);
+    const int n = p.Side();
     for (;;) {
         if (at.Direction == Dir::Across) {
             if (--at.Col < 1) {
@@ -125,8 +108,8 @@ bool HasEntries(const PuzzleRecord& p) { return CountEntries(p) > 0; }
 // has at least two squares.
 bool StartsEntry(const PuzzleRecord& p, int col, int row, Dir dir) {
     const Step s = StepOf(dir);
-    return IsWhite(p, col, row) && !IsWhite(p, col - s.Cols, row - s.Rows) &&
-           IsWhite(p, col + s.Cols, row + s.Rows);
+    return p.IsWhite(col, row) && !p.IsWhite(col - s.Cols, row - s.Rows) &&
+           p.IsWhite(col + s.Cols, row + s.Rows);
 }
 
 bool StartsAcross(const PuzzleRecord& p, int col, int row) {
@@ -140,13 +123,13 @@ bool StartsDown(const PuzzleRecord& p, int col, int row) {
 std::string EntryWord(const PuzzleRecord& p, int col, int row, Dir dir) {
     const Step s = StepOf(dir);
     std::string word;
-    for (; IsWhite(p, col, row); col += s.Cols, row += s.Rows) word += SquareChar(p.Sol(col, row));
+    for (; p.IsWhite(col, row); col += s.Cols, row += s.Rows) word += SquareChar(p.Sol(col, row));
     return word;
 }
 
 int CountEntries(const PuzzleRecord& p) {
     int count = 0;
-    ForEachSquare(p, [&](int col, int row) {
+    p.ForEachSquare([&](int col, int row) {
         count += StartsAcross(p, col, row) + StartsDown(p, col, row);
     });
     return count;
@@ -154,14 +137,14 @@ int CountEntries(const PuzzleRecord& p) {
 
 bool IsGridComplete(const PuzzleRecord& p) {
     bool complete = true;
-    ForEachSquare(p, [&](int col, int row) { complete = complete && p.Sol(col, row) != 0; });
+    p.ForEachSquare([&](int col, int row) { complete = complete && p.Sol(col, row) != 0; });
     return complete;
 }
 
 std::vector<Entry> Entries(const PuzzleRecord& p) {
     std::vector<Entry> entries;
     int number = 0;
-    ForEachSquare(p, [&](int col, int row) {
+    p.ForEachSquare([&](int col, int row) {
         const bool across = StartsAcross(p, col, row);
         const bool down = StartsDown(p, col, row);
         if (across || down) ++number;
@@ -175,7 +158,7 @@ std::vector<Entry> Entries(const PuzzleRecord& p) {
 }
 
 SquareNumbers NumberSquares(const PuzzleRecord& p) {
-    const int n = Extent(p);
+    const int n = p.Side();
     SquareNumbers numbers(n, std::vector<int>(n, 0));
     for (const Entry& e : Entries(p)) numbers[e.Col - 1][e.Row - 1] = e.Number;
     return numbers;

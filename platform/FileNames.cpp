@@ -1,10 +1,17 @@
-#include "platform/FindFile.h"
+#include "platform/FileNames.h"
 
 #include <QDir>
 
 #include "model/WholeFile.h"
 
 namespace plenk {
+
+std::string FileNamePart(const std::string& path) {
+    auto cut = path.find_last_of("/\\");
+    if (cut == std::string::npos) cut = path.find_last_of(':');
+    const std::string part = cut == std::string::npos ? path : path.substr(cut + 1);
+    return QString::fromStdString(part).toUpper().toStdString();  // accented letters too
+}
 
 std::string FindFileNoCase(const std::string& directory, const std::string& name) {
     const QDir dir(QString::fromStdString(directory.empty() ? "." : directory));

@@ -1,0 +1,26 @@
+#pragma once
+// Comparing names without regard to case: file names, settings keys and sections, commands.
+// ASCII letters only, as the names compared are.
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace plenk {
+
+inline bool SameLetterNoCase(char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
+inline bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, SameLetterNoCase);
+}
+
+inline bool EndsWithNoCase(std::string_view text, std::string_view ending) {
+    return text.size() >= ending.size() && EqualsNoCase(text.substr(text.size() - ending.size()), ending);
+}
+
+inline bool ContainsNoCase(std::string_view text, std::string_view part) {
+    return std::ranges::search(text, part, SameLetterNoCase).begin() != text.end() || part.empty();
+}
+
+}  // namespace plenk
