@@ -4,6 +4,8 @@
 #include "app/CrosswordConversion.h"
 #include "app/PrefDialog.h"
 #include "app/PuzzleWindow.h"
+#include "app/RunData.h"
+#include "app/Scoring.h"
 #include "construct/ConstructPanel.h"
 #include "construct/FillCommands.h"
 #include "construct/SpecialCommands.h"
@@ -11,10 +13,8 @@
 #include "grid/BylineWindow.h"
 #include "grid/CheckReveal.h"
 #include "grid/ClueWindow.h"
-#include "grid/Scoring.h"
 #include "grid/SolvePanel.h"
 #include "grid/SolverClueList.h"
-#include "model/RunState.h"
 #include "platform/Alert.h"
 #include "platform/Delay.h"
 #include "platform/FileNames.h"
@@ -59,11 +59,11 @@ void TPuzzleWindow::Command(int id) {
         if (ExecDialog(dialog) == IDOK) ApplySolverView();
         break;
     }
-    case CM_CHECK_LETTER: CheckSquares(CheckScope::Letter); break;
-    case CM_CHECK_WORD: CheckSquares(CheckScope::Word); break;
-    case CM_CHECK_PUZZLE: CheckSquares(CheckScope::Puzzle); break;
-    case CM_REVEAL_LETTER: RevealLetter(); break;
-    case CM_REVEAL_WORD: RevealWord(); break;
+    case CM_CHECK_LETTER: CheckSquares(*this, CheckScope::Letter); break;
+    case CM_CHECK_WORD: CheckSquares(*this, CheckScope::Word); break;
+    case CM_CHECK_PUZZLE: CheckSquares(*this, CheckScope::Puzzle); break;
+    case CM_REVEAL_LETTER: RevealLetter(*this); break;
+    case CM_REVEAL_WORD: RevealWord(*this); break;
     case CM_SAVE_AS: SaveAsCommand(*this); break;
     case CM_FIND_DUPE: FindDupeCommand(*this); break;
     case CM_EXPORT_METAFILE: ExportMetafileCommand(*this); break;
@@ -115,7 +115,7 @@ void TPuzzleWindow::ShowNewPuzzle() {
 }
 
 void TPuzzleWindow::ResetCursor() {
-    ForgetRevealed();
+    ForgetRevealed(State);
     State.CursorX = 0;
     State.CursorY = 0;
     State.Direction = Dir::Across;
@@ -157,9 +157,9 @@ bool TPuzzleWindow::SolveChosenPuzzle() {
 }
 
 void TPuzzleWindow::ShowSolveWindows() {
-    SolvePanel = new TSolvePanel(client_, "Solve");
+    SolvePanel = new TSolvePanel(client_, "Solve", *this);
     SolvePanel->show();
-    ClueWindow = new TClueWindow(client_, "Clue");
+    ClueWindow = new TClueWindow(client_, "Clue", Puzzle, State);
     ClueWindow->show();
     BylineWindow = new TBylineWindow(client_, "");
     if (const auto byline = LookUpByline(Paths.PuzzlePath)) {
@@ -181,7 +181,7 @@ void TPuzzleWindow::ApplySolverView() {
     if (!State.SolveMode) return;
     CloseSolveWindows();
     ShowSolveWindows();
-    if (State.SolverView) FollowCursor(SolveWindowsNow());
+    if (State.SolverView) FollowCursor();
 }
 
 // Check and reveal are there only in the solver's view, and chosen only while solving.
@@ -212,9 +212,9 @@ void TPuzzleWindow::OpenForConstruction(PuzzleCommand kind) {
         CloseConstructWindows();
     }
     ShowNewPuzzle();
-    ConstructPanel = new TConstructPanel(client_, "Construct");
+    ConstructPanel = new TConstructPanel(client_, "Construct", *this);
     ConstructPanel->show();
-    StatusWindow = new TStatusWindow(client_, "Status");
+    StatusWindow = new TStatusWindow(client_, "Status", Puzzle);
     StatusWindow->show();
     ResetCursor();
     ShowSolverViewCommands();
@@ -240,7 +240,7 @@ void TPuzzleWindow::Revert() {
     if (!ReloadPuzzle()) return;
     State.CursorX = 0;
     State.CursorY = 0;
-    ForgetRevealed();
+    ForgetRevealed(State);
     client_->Invalidate();
     if (State.SolveMode) {
         State.CurrentClue.Assign(" ");

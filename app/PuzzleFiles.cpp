@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "app/Bylines.h"
+#include "app/RunData.h"
 #include "model/NoCase.h"
 #include "model/PuzzleFile.h"
-#include "model/RunState.h"
 #include "model/WholeFile.h"
 #include "platform/Alert.h"
 #include "platform/FileNames.h"

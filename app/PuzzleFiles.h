@@ -4,15 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "model/RunState.h"
 #include "platform/FileNames.h"
 
 namespace plenk {
-
-// The path buffers of the main window.
-struct PuzzlePaths {
-    std::string DialogPath;             // handed to and returned by the file dialogs
-    std::string PuzzlePath = "*.PLZ";   // the current puzzle as it was opened; the caption shows it
-};
 
 enum class PuzzleCommand { Solve, ConstructOpen, ConstructNew };
 

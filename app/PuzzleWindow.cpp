@@ -8,10 +8,15 @@
 #include <QMouseEvent>
 #include <optional>
 
+#include "app/RunData.h"
 #include "app/SettingsLocation.h"
+#include "construct/AutoclueWindow.h"
+#include "construct/ConstructPanel.h"
 #include "construct/FillCommands.h"
+#include "construct/StatusWindow.h"
+#include "grid/ClueWindow.h"
+#include "grid/SolvePanel.h"
 #include "model/PuzzleFile.h"
-#include "model/RunState.h"
 #include "platform/Alert.h"
 #include "platform/BlockedClose.h"
 #include "platform/HelpWindow.h"
@@ -123,6 +128,10 @@ TPuzzleWindow::TPuzzleWindow(const std::string& title)
 
 TPuzzleWindow::~TPuzzleWindow() {
     if (theMainWindow == this) theMainWindow = nullptr;
+    // A clue editor gives the grid the focus as it goes: it goes while its host is whole,
+    // and a window on its way out takes no focus.
+    closing_ = true;
+    qDeleteAll(findChildren<TAutoclueWindow*>(Qt::FindDirectChildrenOnly));
 }
 
 Printer& TPuzzleWindow::ThePrinter() {
@@ -132,8 +141,7 @@ Printer& TPuzzleWindow::ThePrinter() {
 
 FillCommands& TPuzzleWindow::FillTools() {
     if (!fillTools_)
-        fillTools_ = std::make_unique<FillCommands>(*this, *client_, Puzzle, State,
-                                                    QCoreApplication::applicationDirPath().toStdString());
+        fillTools_ = std::make_unique<FillCommands>(*this, *client_, QCoreApplication::applicationDirPath().toStdString());
     return *fillTools_;
 }
 
@@ -147,8 +155,30 @@ void TPuzzleWindow::ShowCaption(const std::string& path) {
 }
 
 void TPuzzleWindow::FocusGrid() {
+    if (closing_) return;
     activateWindow();
     client_->setFocus();
+}
+
+PuzzleRecord& TPuzzleWindow::Record() { return Puzzle; }
+RunState& TPuzzleWindow::Run() { return State; }
+std::unique_ptr<WindowDc> TPuzzleWindow::GridDc() { return client_->GetDC(); }
+
+void TPuzzleWindow::ClueChanged() {
+    if (ClueWindow) ClueWindow->Invalidate();
+}
+
+void TPuzzleWindow::DropListSelection() {
+    if (SolvePanel) SolvePanel->ClearSelection();
+}
+
+// Without a construct panel the black-square tool counts as off and symmetric painting,
+// the panel's default, as on.
+bool TPuzzleWindow::BlackSquareTool() const { return ConstructPanel && ConstructPanel->BlackSquareMode; }
+bool TPuzzleWindow::SymmetricPainting() const { return !ConstructPanel || ConstructPanel->SymmetryOn; }
+
+void TPuzzleWindow::StatusChanged() {
+    if (StatusWindow) StatusWindow->Invalidate();
 }
 
 bool TPuzzleWindow::CanClose() {

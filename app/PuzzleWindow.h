@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/PuzzleFiles.h"
+#include "construct/ConstructHost.h"
 #include "grid/SolverKeys.h"
 #include "platform/BackedWindow.h"
 #include "platform/Launch.h"
@@ -42,7 +43,9 @@ private:
     TPuzzleWindow& owner_;
 };
 
-class TPuzzleWindow : public QMainWindow {
+// The host of the grid and of construct mode's windows: it owns them, hands them the
+// application's record and run state, and passes on what one of them says to another.
+class TPuzzleWindow : public QMainWindow, public ConstructHost {
     Q_OBJECT
 public:
     explicit TPuzzleWindow(const std::string& title);
@@ -78,9 +81,21 @@ public:
     // file, that of a puzzle under construction into its recovery copy.
     void SaveWithoutQuestions();
     void Command(int id);
-    void ShowCaption(const std::string& path);
     // Gives the keyboard focus back to the grid.
-    void FocusGrid();
+    void FocusGrid() override;
+
+    // The host.
+    PuzzleRecord& Record() override;
+    RunState& Run() override;
+    std::unique_ptr<WindowDc> GridDc() override;
+    void ClueChanged() override;
+    void DropListSelection() override;
+    bool BlackSquareTool() const override;
+    bool SymmetricPainting() const override;
+    QWidget& Window() override { return *this; }
+    PuzzlePaths& FilePaths() override { return Paths; }
+    void ShowCaption(const std::string& path) override;
+    void StatusChanged() override;
 
     // The grid's picture and the input on it.
     void Paint(Dc& dc);
@@ -93,7 +108,8 @@ public:
     // The solver's view takes the arrows, Tab, Home, End and Delete while solving.
     bool TakesSolverKeys() const;
     void SolverKeyDown(SolverKey key);
-    SolveWindows SolveWindowsNow() const;
+    // The clue list, the Clue window and the direction indicator show where the cursor is.
+    void FollowCursor();
     // Reads "SolverView" from the settings file and shows the program in the view it asks
     // for: the menu's items, the grid, and while solving the solve-mode windows.
     void ApplySolverView();
@@ -136,6 +152,7 @@ private:
     std::unique_ptr<Printer> printer_;
     std::unique_ptr<FillCommands> fillTools_;
     std::unique_ptr<BlockedClose> blockedClose_;
+    bool closing_ = false;
 };
 
 // The one main window, for the parts that draw into it or own their windows by it.

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "app/PuzzleWindow.h"
+#include "app/RunData.h"
 #include "grid/ClueWindow.h"
 #include "grid/GridGeometry.h"
 #include "grid/GridInput.h"
@@ -19,7 +20,6 @@
 #include "grid/SolvePanel.h"
 #include "grid/SolverKeys.h"
 #include "model/EntryRules.h"
-#include "model/RunState.h"
 #include "platform/Dc.h"
 #include "platform/Fonts.h"
 #include "platform/SystemMetrics.h"
@@ -58,7 +58,7 @@ void BM_PaintGrid(benchmark::State& state) {
     for (auto _ : state) {
         QPainter painter(&image);
         Dc dc(&painter);
-        PaintGrid(dc);
+        PaintGrid(dc, Puzzle, State);
     }
 }
 BENCHMARK(BM_PaintGrid);
@@ -76,7 +76,7 @@ void BM_BareGrid(benchmark::State& state) {
         painter.fillRect(3, 3, Layout.GridExtent - 4, Layout.GridExtent - 4, frame);
         for (int y = 1; y <= Puzzle.Size; ++y)
             for (int x = 1; x <= Puzzle.Size; ++x) {
-                const int left = SquareLeft(x), top = SquareTop(y);
+                const int left = SquareLeft(Puzzle, x), top = SquareTop(Puzzle, y);
                 painter.fillRect(left, top, cell + 1, cell + 1, Qt::black);
                 if (Puzzle.IsBlack(x, y)) continue;
                 painter.fillRect(left + 1, top + 1, cell - 1, cell - 1, Qt::white);
@@ -92,11 +92,11 @@ BENCHMARK(BM_BareGrid);
 
 // One letter typed into the first square of the top row, through the window's context.
 void BM_TypeKey(benchmark::State& state) {
-    const int px = SquareLeft(2) + 2, py = SquareTop(1) + 2;
+    const int px = SquareLeft(Puzzle, 2) + 2, py = SquareTop(Puzzle, 1) + 2;
     for (auto _ : state) {
         State.CursorX = static_cast<std::int16_t>(px);
         State.CursorY = static_cast<std::int16_t>(py);
-        TypeKey('q', Dir::Across);
+        TypeKey(*MainWindow(), 'q', Dir::Across);
     }
     State.CursorX = State.CursorY = 0;
 }
@@ -107,7 +107,7 @@ void BM_BareKey(benchmark::State& state) {
     QImage& image = const_cast<QImage&>(MainWindow()->Client().Backing());
     const QFont font = FontFor(SystemFontDesc(), 1.0);
     const int cell = Layout.CellSize;
-    const int left = SquareLeft(2), top = SquareTop(1);
+    const int left = SquareLeft(Puzzle, 2), top = SquareTop(Puzzle, 1);
     for (auto _ : state) {
         QPainter painter(&image);
         painter.setFont(font);
@@ -136,13 +136,13 @@ BENCHMARK(BM_PaintGridSolverView);
 void BM_TypeKeySolverView(benchmark::State& state) {
     State.SolverView = true;
     TPuzzleWindow& window = *MainWindow();
-    window.SolvePanel = new TSolvePanel(&window.Client(), "Solve");
-    window.ClueWindow = new TClueWindow(&window.Client(), "Clue");
-    const int px = SquareLeft(2) + 2, py = SquareTop(1) + 2;
+    window.SolvePanel = new TSolvePanel(&window.Client(), "Solve", window);
+    window.ClueWindow = new TClueWindow(&window.Client(), "Clue", Puzzle, State);
+    const int px = SquareLeft(Puzzle, 2) + 2, py = SquareTop(Puzzle, 1) + 2;
     for (auto _ : state) {
         State.CursorX = static_cast<std::int16_t>(px);
         State.CursorY = static_cast<std::int16_t>(py);
-        TypeSolverKey('q', window.SolveWindowsNow());
+        window.Char('q');  // as the key arrives: typed, then followed
     }
     State.CursorX = State.CursorY = 0;
     State.SolverView = false;

@@ -16,6 +16,10 @@ namespace {
 
 using namespace plenk;
 
+// What the printouts are handed.
+PuzzleRecord Puzzle;
+RunState State;
+
 // A full 23 x 23 puzzle in construct mode: a black square in every seventh place, a
 // letter in every white one, and a clue of 12 to 60 characters for every entry with a slot.
 void MakePuzzle() {

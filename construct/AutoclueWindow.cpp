@@ -5,9 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/PuzzleWindow.h"
 #include "construct/ClueEdit.h"
-#include "model/RunState.h"
 #include "platform/Dc.h"
 #include "platform/Modal.h"
 #include "platform/SystemMetrics.h"
@@ -31,8 +29,9 @@ std::string EntryLabel(const EntryWalk& w) {
 
 }  // namespace
 
-TAutoclueWindow::TAutoclueWindow(QWidget* parent, const std::string& title, int startPosition)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+TAutoclueWindow::TAutoclueWindow(ConstructHost& host, const std::string& title, int startPosition)
+    : QWidget(&host.Window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      host_(host),
       startPosition_(startPosition),
       windowWidth_(EditorWidth),
       windowHeight_(GetSystemMetrics(SM_CYCAPTION) + Layout.CellSize + 6 * Layout.CharHeight + 4),
@@ -62,11 +61,7 @@ TAutoclueWindow::TAutoclueWindow(QWidget* parent, const std::string& title, int 
     walk_ = EntryWalk{};
 }
 
-TAutoclueWindow::~TAutoclueWindow() {
-    // Also reached when the main window goes first and takes its owned windows with it:
-    // then there is nobody to give the focus back to.
-    if (TPuzzleWindow* main = MainWindow(); main && main == parentWidget()) main->FocusGrid();
-}
+TAutoclueWindow::~TAutoclueWindow() { host_.FocusGrid(); }
 
 void TAutoclueWindow::AddButton(int id, const char* caption, int x, int width) {
     const int h = Layout.CharHeight;
@@ -90,8 +85,9 @@ void TAutoclueWindow::MakeWindow() {
 
 void TAutoclueWindow::SetupWindow() {
     const bool found = startPosition_ == 0
-                           ? WalkNext(Puzzle, walk_)
-                           : WalkFind(Puzzle, walk_, startPosition_ / 100, startPosition_ % 100, State.HighlightDirection);
+                           ? WalkNext(host_.Record(), walk_)
+                           : WalkFind(host_.Record(), walk_, startPosition_ / 100, startPosition_ % 100,
+                                      host_.Run().HighlightDirection);
     if (!found) MessageBeep(0);
     ShowClue();
     edit_->setFocus();
@@ -101,11 +97,11 @@ void TAutoclueWindow::SetupWindow() {
 
 void TAutoclueWindow::ButtonClicked(int id) {
     switch (id) {
-    case NextButton: Move([](EntryWalk& w) { return WalkNext(Puzzle, w); }); break;
-    case PreviousButton: Move([](EntryWalk& w) { return WalkPrevious(Puzzle, w); }); break;
+    case NextButton: Move([this](EntryWalk& w) { return WalkNext(host_.Record(), w); }); break;
+    case PreviousButton: Move([this](EntryWalk& w) { return WalkPrevious(host_.Record(), w); }); break;
     case UncluedButton:
-        Move([](EntryWalk& w) {
-            WalkNextUnclued(Puzzle, w);
+        Move([this](EntryWalk& w) {
+            WalkNextUnclued(host_.Record(), w);
             return true;  // ending on the last entry is no fault
         });
         break;
@@ -126,9 +122,9 @@ bool TAutoclueWindow::HasSlot() const { return PuzzleRecord::IsSlot(walk_.ClueSl
 void TAutoclueWindow::StoreClue() {
     if (!HasSlot()) return;
     clueText_ = ToAnsi(edit_->text()).substr(0, ClueMaxLength);
-    if (edit_->isModified()) State.Changed = true;
-    Puzzle.Ref(walk_.Col, walk_.Row, walk_.Direction) = walk_.ClueSlot;
-    Puzzle.Clue(walk_.ClueSlot).Assign(clueText_);
+    if (edit_->isModified()) host_.Run().Changed = true;
+    host_.Record().Ref(walk_.Col, walk_.Row, walk_.Direction) = walk_.ClueSlot;
+    host_.Record().Clue(walk_.ClueSlot).Assign(clueText_);
 }
 
 // The focus stays where it is: in the clue after Enter, on the button after a click.
@@ -141,7 +137,7 @@ void TAutoclueWindow::Move(const WalkMove& move) {
 // The clue of the slot that the entry's place in clue order gives it: after the black
 // squares have changed, the reference stored at its first square may be another entry's.
 void TAutoclueWindow::ShowClue() {
-    clueText_ = HasSlot() ? Puzzle.Clue(walk_.ClueSlot).Str() : std::string();
+    clueText_ = HasSlot() ? host_.Record().Clue(walk_.ClueSlot).Str() : std::string();
     update(headerRect_.left, headerRect_.top, headerRect_.right - headerRect_.left, headerRect_.bottom - headerRect_.top);
     edit_->setEnabled(HasSlot());
     edit_->setText(FromAnsi(clueText_));

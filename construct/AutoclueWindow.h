@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "construct/ConstructHost.h"
 #include "model/EntryRules.h"
 #include "platform/Gdi.h"
 
@@ -30,9 +31,11 @@ enum AutoclueControl : int {
 class TAutoclueWindow : public QWidget {
     Q_OBJECT
 public:
-    // `startPosition`: the grid cursor's square as column x 100 + row, or 0 for none.
-    TAutoclueWindow(QWidget* parent, const std::string& title, int startPosition);
-    // Gives the main window the focus back (its input comes back as the editor goes).
+    // A window of the host's; `startPosition`: the grid cursor's square as column x 100 +
+    // row, or 0 for none.
+    TAutoclueWindow(ConstructHost& host, const std::string& title, int startPosition);
+    // Gives the grid the focus back (the host's input comes back as the editor goes). The
+    // host deletes its editors before it goes itself.
     ~TAutoclueWindow() override;
 
     // Shows the window, set up on its first entry.
@@ -65,6 +68,7 @@ private:
     void ShowClue();
     bool HasSlot() const;
 
+    ConstructHost& host_;
     int startPosition_;
     int windowWidth_;
     int windowHeight_;

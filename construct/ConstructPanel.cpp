@@ -3,14 +3,12 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "app/PuzzleWindow.h"
 #include "construct/AutoclueWindow.h"
 #include "construct/StatusWindow.h"
 #include "grid/FocusButton.h"
 #include "grid/GridGeometry.h"
 #include "grid/GridInput.h"
 #include "model/EntryRules.h"
-#include "model/RunState.h"
 #include "platform/Alert.h"
 #include "platform/Dc.h"
 #include "platform/Palette.h"
@@ -61,12 +59,12 @@ void DrawLight(Dc& dc, Light light, bool on, HGdiObj onBrush) {
     }
 }
 
-void DrawLights(Dc& dc, bool symmetryOn) {
+void DrawLights(Dc& dc, Dir direction, bool symmetryOn) {
     const HGdiObj pen = dc.CreatePen(PenStyle::Solid, 1, Blue);
     const HGdiObj brush = dc.CreateSolidBrush(Blue);
     dc.SelectObject(pen);
-    DrawLight(dc, AcrossLight, State.Direction == Dir::Across, brush);
-    DrawLight(dc, DownLight, State.Direction == Dir::Down, brush);
+    DrawLight(dc, AcrossLight, direction == Dir::Across, brush);
+    DrawLight(dc, DownLight, direction == Dir::Down, brush);
     DrawLight(dc, SymmetryLight, symmetryOn, brush);
     dc.SelectObject(dc.GetStockObject(StockObject::BlackPen));
     dc.SelectObject(dc.GetStockObject(StockObject::WhiteBrush));
@@ -118,20 +116,17 @@ void DrawSizeDisplay(Dc& dc, int size) {
     dc.TextOut(NumberBox.left + (boxSide - width) / 2, NumberBox.top + (boxSide - Layout.CharHeight) / 2, text);
 }
 
-void RepaintStatus() {
-    if (TPuzzleWindow* main = MainWindow(); main && main->StatusWindow) main->StatusWindow->Invalidate();
-}
-
 }  // namespace
 
-int ClueEditorStart() {
-    if (!State.HasCursor()) return 0;
-    const auto square = SquareAt(State.CursorX, State.CursorY);
+int ClueEditorStart(const PuzzleRecord& p, const RunState& state) {
+    if (!state.HasCursor()) return 0;
+    const auto square = SquareAt(p, state.CursorX, state.CursorY);
     return square ? square->x * 100 + square->y : 0;
 }
 
-TConstructPanel::TConstructPanel(QWidget* parent, const std::string& title)
-    : ToolWindow(parent, title, Layout.PanelLeft, 3, PanelWidth, GetSystemMetrics(SM_CYCAPTION) + PanelClientHeight) {
+TConstructPanel::TConstructPanel(QWidget* parent, const std::string& title, ConstructHost& host)
+    : ToolWindow(parent, title, Layout.PanelLeft, 3, PanelWidth, GetSystemMetrics(SM_CYCAPTION) + PanelClientHeight),
+      host_(host) {
     Layout.NextPanelTop = static_cast<std::int16_t>(height() + 3);
     AddButton(BlackSquareButton, 2, 2);
     AddButton(LetterButton, 91, 2);
@@ -144,7 +139,7 @@ TConstructPanel::TConstructPanel(QWidget* parent, const std::string& title)
 void TConstructPanel::AddButton(int id, int x, int y) {
     // The clue editor's button keeps the focus for the editor it opens; the others hand
     // it back to the grid, so that typing goes on there.
-    BorBtn* button = id == ClueEditorButton ? new BorBtn(id, QString(), Client()) : new TFocusButton(id, Client());
+    BorBtn* button = id == ClueEditorButton ? new BorBtn(id, QString(), Client()) : new TFocusButton(id, Client(), host_);
     button->setGeometry(x, y, RequestedButtonWidth, RequestedButtonHeight);
     connect(button, &QAbstractButton::clicked, this, [this, id] { ButtonClicked(id); });
     buttons_[id] = button;
@@ -175,11 +170,11 @@ void TConstructPanel::EnableDirectionButtons(bool enable) {
 // The status counts catch up with the squares painted since the last switch of tools.
 void TConstructPanel::UseBlackSquareTool() {
     if (!BlackSquareMode) {
-        ClearCursor();
+        ClearCursor(host_);
         EnableDirectionButtons(false);
         BlackSquareMode = true;
     }
-    RepaintStatus();
+    host_.StatusChanged();
 }
 
 void TConstructPanel::UseLetterTool() {
@@ -187,36 +182,36 @@ void TConstructPanel::UseLetterTool() {
         EnableDirectionButtons(true);
         BlackSquareMode = false;
     } else {
-        ClearCursor();
+        ClearCursor(host_);
     }
-    RepaintStatus();
+    host_.StatusChanged();
 }
 
 void TConstructPanel::ChooseDirection(Dir direction) {
-    ClearCursor();
-    State.Direction = direction;
+    ClearCursor(host_);
+    host_.Run().Direction = direction;
     InvalidateRect(IndicatorRect);
 }
 
 void TConstructPanel::ToggleSymmetry() {
-    if (!BlackSquareMode) ClearCursor();
+    if (!BlackSquareMode) ClearCursor(host_);
     SymmetryOn = !SymmetryOn;
     InvalidateRect(IndicatorRect);
 }
 
 void TConstructPanel::OpenClueEditor() {
-    const int start = ClueEditorStart();  // before the cursor goes
-    if (!BlackSquareMode) ClearCursor();
-    if (!IsGridComplete(Puzzle)) {
+    const int start = ClueEditorStart(host_.Record(), host_.Run());  // before the cursor goes
+    if (!BlackSquareMode) ClearCursor(host_);
+    if (!IsGridComplete(host_.Record())) {
         ReportError("Puzzle is not completed.");
         return;
     }
-    (new TAutoclueWindow(MainWindow(), "Autoclue", start))->MakeWindow();
+    (new TAutoclueWindow(host_, "Autoclue", start))->MakeWindow();
 }
 
 void TConstructPanel::Paint(Dc& dc) {
-    DrawLights(dc, SymmetryOn);
-    DrawSizeDisplay(dc, Puzzle.Size);
+    DrawLights(dc, host_.Run().Direction, SymmetryOn);
+    DrawSizeDisplay(dc, host_.Record().Size);
 }
 
 }  // namespace plenk

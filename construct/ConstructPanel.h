@@ -1,9 +1,10 @@
 #pragma once
 // The "Construct" panel at the top of the tool-window column in construct mode: the
 // black-square and letter tools, the direction words are picked in, symmetric painting,
-// and the way into the clue editor. The grid's mouse handling reads its two flags.
+// and the way into the clue editor. The host reads its two flags for the grid.
 #include <map>
 
+#include "construct/ConstructHost.h"
 #include "model/PuzzleRecord.h"
 #include "platform/ToolWindow.h"
 
@@ -23,7 +24,7 @@ enum ConstructButton : int {
 class TConstructPanel : public ToolWindow {
     Q_OBJECT
 public:
-    TConstructPanel(QWidget* parent, const std::string& title);
+    TConstructPanel(QWidget* parent, const std::string& title, ConstructHost& host);
 
     bool SymmetryOn = true;
     bool BlackSquareMode = false;
@@ -45,10 +46,11 @@ private:
     void OpenClueEditor();
     void EnableDirectionButtons(bool enable);
 
+    ConstructHost& host_;
     std::map<int, QAbstractButton*> buttons_;
 };
 
 // Where the clue editor starts: the cursor square as column x 100 + row, 0 without a cursor.
-int ClueEditorStart();
+int ClueEditorStart(const PuzzleRecord& p, const RunState& state);
 
 }  // namespace plenk

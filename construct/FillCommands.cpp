@@ -41,9 +41,9 @@ QPoint BelowToolWindows(const QWidget& grid, const QWidget& window) {
 
 }  // namespace
 
-FillCommands::FillCommands(QWidget& owner, BackedWindow& grid, PuzzleRecord& record, RunState& state,
-                           const std::string& programFolder)
-    : owner_(owner), grid_(grid), record_(record), state_(state), words_(programFolder) {}
+FillCommands::FillCommands(ConstructHost& host, BackedWindow& grid, const std::string& programFolder)
+    : host_(host), owner_(host.Window()), grid_(grid), record_(host.Record()), state_(host.Run()),
+      words_(programFolder) {}
 
 int FillSeconds() {
     const int seconds = ReadSettingInt("FillSeconds", DefaultFillSeconds);
@@ -54,7 +54,7 @@ void FillCommands::FindWord() {
     const auto words = words_.Words();
     if (!words) return;
     if (!findWord_) {
-        findWord_ = new TFindWordWindow(&owner_, record_, state_);
+        findWord_ = new TFindWordWindow(&owner_, host_);
         findWord_->move(BelowToolWindows(grid_, *findWord_));
     }
     findWord_->Open(words);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "construct/ConstructHost.h"
 #include "construct/WordSource.h"
 #include "model/PuzzleRecord.h"
 
@@ -15,16 +16,14 @@ namespace plenk {
 
 class BackedWindow;
 class TFindWordWindow;
-struct RunState;
 
 inline constexpr int DefaultFillSeconds = 10;   // "FillSeconds" when it is not set, or below 1
 inline constexpr int LongestFillSeconds = 3600;
 
 class FillCommands {
 public:
-    // `owner` owns the windows and the questions; `grid` shows the record.
-    FillCommands(QWidget& owner, BackedWindow& grid, PuzzleRecord& record, RunState& state,
-                 const std::string& programFolder);
+    // The host's window owns the windows and the questions; `grid` shows the record.
+    FillCommands(ConstructHost& host, BackedWindow& grid, const std::string& programFolder);
 
     // Opens the Find Word window, or brings it forward with the cursor's entry.
     void FindWord();
@@ -38,6 +37,7 @@ public:
     WordSource& Words() { return words_; }
 
 private:
+    ConstructHost& host_;
     QWidget& owner_;
     BackedWindow& grid_;
     PuzzleRecord& record_;

@@ -38,8 +38,8 @@ std::string CountText(std::size_t count) {
 
 }  // namespace
 
-TFindWordWindow::TFindWordWindow(QWidget* parent, PuzzleRecord& record, RunState& state)
-    : TemplateDialog(parent, FindWordDlg()), record_(record), state_(state) {
+TFindWordWindow::TFindWordWindow(QWidget* parent, GridHost& host)
+    : TemplateDialog(parent, FindWordDlg()), host_(host), record_(host.Record()), state_(host.Run()) {
     setModal(false);
     QListWidget* list = ListItem(FoundWords);
     list->setUniformItemSizes(true);  // a short entry has thousands of words
@@ -91,7 +91,7 @@ void TFindWordWindow::RefreshSoon() {
 
 TFindWordWindow::Looked TFindWordWindow::LookNow() const {
     Looked now;
-    if (state_.HasCursor()) now.Cursor = SquareAt(state_.CursorX, state_.CursorY);
+    if (state_.HasCursor()) now.Cursor = SquareAt(record_, state_.CursorX, state_.CursorY);
     now.Direction = state_.HighlightDirection;
     now.Check = IsChecked(CrossingsFillable) ? CrossingCheck::EveryCrossingFillable : CrossingCheck::None;
     now.Words = words_.get();
@@ -176,7 +176,7 @@ void TFindWordWindow::DrawEntry(const std::string& word) {
     const int cursorAt = entry_->Direction == Dir::Across ? cursor.x - entry_->Col : cursor.y - entry_->Row;
     Square s{entry_->Col, entry_->Row};
     for (int i = 0; i < static_cast<int>(word.size()); ++i) {
-        PaintTypedSquare(s, word[i], i >= cursorAt ? RunLook::Highlighted : RunLook::Plain);
+        PaintTypedSquare(host_, s, word[i], i >= cursorAt ? RunLook::Highlighted : RunLook::Plain);
         s = Step(s, entry_->Direction, 1);
     }
 }

@@ -13,6 +13,7 @@
 
 #include "fill/FindWords.h"
 #include "grid/GridGeometry.h"
+#include "grid/GridHost.h"
 #include "model/EntryRules.h"
 #include "platform/DialogTemplate.h"
 
@@ -23,7 +24,7 @@ struct RunState;
 class TFindWordWindow : public TemplateDialog {
     Q_OBJECT
 public:
-    TFindWordWindow(QWidget* parent, PuzzleRecord& record, RunState& state);
+    TFindWordWindow(QWidget* parent, GridHost& host);
 
     // Shows the window, active, with the words of `words` for the cursor's entry.
     void Open(std::shared_ptr<const WordIndex> words);
@@ -62,6 +63,7 @@ private:
     void WriteWord(const std::string& word);
     void DrawEntry(const std::string& word);
 
+    GridHost& host_;
     PuzzleRecord& record_;
     RunState& state_;
     std::shared_ptr<const WordIndex> words_;

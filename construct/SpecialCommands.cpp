@@ -9,7 +9,6 @@
 #include <optional>
 #include <string_view>
 
-#include "app/PuzzleWindow.h"
 #include "construct/GridPicture.h"
 #include "formats/CrosswordFiles.h"
 #include "model/EntryRules.h"
@@ -17,7 +16,6 @@
 #include "model/NoCase.h"
 #include "model/PuzExport.h"
 #include "model/PuzzleFile.h"
-#include "model/RunState.h"
 #include "model/WholeFile.h"
 #include "model/WindowsAnsi.h"
 #include "platform/Alert.h"
@@ -54,10 +52,10 @@ std::string ExportPath(const std::string& chosen, std::string_view extension) {
 }
 
 // Asks before a file is replaced, as creating a puzzle does.
-bool MayWrite(TPuzzleWindow& window, const std::string& path, const char* caption) {
+bool MayWrite(ConstructHost& host, const std::string& path, const char* caption) {
     if (!FileExists(path)) return true;
     MessageBeep(0);
-    return MessageBox(&window, "Do you want to overwrite?", caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return MessageBox(&host.Window(), "Do you want to overwrite?", caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 bool WriteFileBytes(const std::string& path, const char* data, std::size_t size) {
@@ -66,49 +64,49 @@ bool WriteFileBytes(const std::string& path, const char* data, std::size_t size)
     return false;
 }
 
-std::optional<std::string> ChooseExportFile(TPuzzleWindow& window, const char* caption, std::string_view extension) {
-    const std::string beside = ReplaceExtension(window.Paths.PuzzlePath, extension);
-    const auto chosen = RunFileDialog(&window, PuzzleSaveAsDlg(), caption, beside);
+std::optional<std::string> ChooseExportFile(ConstructHost& host, const char* caption, std::string_view extension) {
+    const std::string beside = ReplaceExtension(host.FilePaths().PuzzlePath, extension);
+    const auto chosen = RunFileDialog(&host.Window(), PuzzleSaveAsDlg(), caption, beside);
     if (!chosen) return std::nullopt;
     const std::string path = ExportPath(*chosen, extension);
-    if (!MayWrite(window, path, "File already exists")) return std::nullopt;
+    if (!MayWrite(host, path, "File already exists")) return std::nullopt;
     return path;
 }
 
-void SaveAsPuzzle(TPuzzleWindow& window, const std::string& path) {
-    if (!MayWrite(window, path, "Puzzle already exists")) return;
-    if (!CreatePuzzleFile(path, Puzzle)) {
+void SaveAsPuzzle(ConstructHost& host, const std::string& path) {
+    if (!MayWrite(host, path, "Puzzle already exists")) return;
+    if (!CreatePuzzleFile(path, host.Record())) {
         ReportError("Cannot create the puzzle file.");
         return;
     }
-    State.PuzzleFile = path;
-    window.Paths.PuzzlePath = path;
-    window.ShowCaption(path);
-    State.Changed = false;
+    host.Run().PuzzleFile = path;
+    host.FilePaths().PuzzlePath = path;
+    host.ShowCaption(path);
+    host.Run().Changed = false;
 }
 
-void SaveAsPuz(TPuzzleWindow& window, const std::string& path) {
-    if (!IsReadyForPuz(Puzzle)) {
+void SaveAsPuz(ConstructHost& host, const std::string& path) {
+    if (!IsReadyForPuz(host.Record())) {
         ReportError("Every white square needs a letter before the puzzle can be saved as .puz.");
         return;
     }
-    if (!MayWrite(window, path, "File already exists")) return;
+    if (!MayWrite(host, path, "File already exists")) return;
     // The name the printouts give the puzzle, placeholder included.
     const std::string name = ReadSetting("Name", "Your Name");
-    const PuzBytes bytes = WritePuz(PuzFromRecord(Puzzle, PuzTitle(path), AnsiFromUtf8(name).Text));
+    const PuzBytes bytes = WritePuz(PuzFromRecord(host.Record(), PuzTitle(path), AnsiFromUtf8(name).Text));
     WriteFileBytes(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 // The .ipuz file carries what the .puz file does: the grid with a blank board, the clues,
 // and the title and author, here in UTF-8 as the format has its text.
-void SaveAsIpuz(TPuzzleWindow& window, const std::string& path) {
-    if (!IsReadyForPuz(Puzzle)) {
+void SaveAsIpuz(ConstructHost& host, const std::string& path) {
+    if (!IsReadyForPuz(host.Record())) {
         ReportError("Every white square needs a letter before the puzzle can be saved as .ipuz.");
         return;
     }
-    if (!MayWrite(window, path, "File already exists")) return;
+    if (!MayWrite(host, path, "File already exists")) return;
     PuzzleImport puzzle;
-    puzzle.Record = Puzzle;
+    puzzle.Record = host.Record();
     puzzle.Record.ClearGuesses();
     puzzle.Title = TitleOfPath(path);
     puzzle.Author = ReadSetting("Name", "Your Name");
@@ -120,15 +118,15 @@ void SaveAsIpuz(TPuzzleWindow& window, const std::string& path) {
     WriteFileBytes(path, exported.Bytes.data(), exported.Bytes.size());
 }
 
-void ShowFindings(TPuzzleWindow& window, const DialogTemplate& tmpl, const std::vector<std::string>& lines) {
-    TemplateDialog dialog(&window, tmpl);
+void ShowFindings(ConstructHost& host, const DialogTemplate& tmpl, const std::vector<std::string>& lines) {
+    TemplateDialog dialog(&host.Window(), tmpl);
     if (QListWidget* list = dialog.ListItem(FindingsList))
         for (const std::string& line : lines)
             list->addItem(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
     ExecDialog(dialog);
 }
 
-std::string PictureTitle(const TPuzzleWindow& window) { return TitleOfPath(window.Paths.PuzzlePath); }
+std::string PictureTitle(ConstructHost& host) { return TitleOfPath(host.FilePaths().PuzzlePath); }
 
 void AppendClues(std::string& text, const PuzzleRecord& p, Dir dir, const char* heading) {
     text += heading;
@@ -154,48 +152,48 @@ std::string TitleOfPath(const std::string& path) {
 
 std::string PuzTitle(const std::string& path) { return AnsiFromUtf8(TitleOfPath(path)).Text; }
 
-void SaveAsCommand(TPuzzleWindow& window) {
-    const auto chosen = RunFileDialog(&window, PuzzleSaveAsDlg(), "Save puzzle as", window.Paths.PuzzlePath);
+void SaveAsCommand(ConstructHost& host) {
+    const auto chosen = RunFileDialog(&host.Window(), PuzzleSaveAsDlg(), "Save puzzle as", host.FilePaths().PuzzlePath);
     if (!chosen) return;
-    window.Paths.DialogPath = *chosen;
-    if (EndsWithNoCase(*chosen, ".plz")) SaveAsPuzzle(window, *chosen);
-    else if (EndsWithNoCase(*chosen, ".puz")) SaveAsPuz(window, *chosen);
-    else if (EndsWithNoCase(*chosen, ".ipuz")) SaveAsIpuz(window, *chosen);
+    host.FilePaths().DialogPath = *chosen;
+    if (EndsWithNoCase(*chosen, ".plz")) SaveAsPuzzle(host, *chosen);
+    else if (EndsWithNoCase(*chosen, ".puz")) SaveAsPuz(host, *chosen);
+    else if (EndsWithNoCase(*chosen, ".ipuz")) SaveAsIpuz(host, *chosen);
     else ReportError("Not a valid PLZ, PUZ or IPUZ puzzle.");
 }
 
-void FindDupeCommand(TPuzzleWindow& window) {
-    const Duplicates found = FindDuplicates(Puzzle);
+void FindDupeCommand(ConstructHost& host) {
+    const Duplicates found = FindDuplicates(host.Record());
     if (found.Empty()) {
-        MessageBox(&window, "No duplicate entries.", "Find Dupe", MB_OK | MB_ICONINFORMATION);
+        MessageBox(&host.Window(), "No duplicate entries.", "Find Dupe", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    ShowFindings(window, DupeDlg(), DuplicateLines(found));
+    ShowFindings(host, DupeDlg(), DuplicateLines(found));
 }
 
-void ExportMetafileCommand(TPuzzleWindow& window) {
-    const auto path = ChooseExportFile(window, "Export metafile", ".svg");
+void ExportMetafileCommand(ConstructHost& host) {
+    const auto path = ChooseExportFile(host, "Export metafile", ".svg");
     if (!path) return;
-    const QByteArray svg = GridPictureSvg(Puzzle, PictureTitle(window));
+    const QByteArray svg = GridPictureSvg(host.Record(), PictureTitle(host));
     WriteFileBytes(*path, svg.constData(), static_cast<std::size_t>(svg.size()));
 }
 
-void ExportEpsCommand(TPuzzleWindow& window) {
-    const auto path = ChooseExportFile(window, "Export EPS", ".eps");
+void ExportEpsCommand(ConstructHost& host) {
+    const auto path = ChooseExportFile(host, "Export EPS", ".eps");
     if (!path) return;
-    const std::string eps = GridPictureEps(Puzzle, PictureTitle(window));
+    const std::string eps = GridPictureEps(host.Record(), PictureTitle(host));
     WriteFileBytes(*path, eps.data(), eps.size());
 }
 
-void ExportClipperCommand(TPuzzleWindow& window) {
+void ExportClipperCommand(ConstructHost& host) {
     auto* data = new QMimeData;
-    data->setImageData(GridPictureImage(Puzzle, ClipboardPixelsPerInch));
-    data->setData(QStringLiteral("image/svg+xml"), GridPictureSvg(Puzzle, PictureTitle(window)));
-    const std::string clues = ClueListText(Puzzle);
+    data->setImageData(GridPictureImage(host.Record(), ClipboardPixelsPerInch));
+    data->setData(QStringLiteral("image/svg+xml"), GridPictureSvg(host.Record(), PictureTitle(host)));
+    const std::string clues = ClueListText(host.Record());
     data->setText(FromAnsi(clues));
     QApplication::clipboard()->setMimeData(data);
 }
 
-void AnalyzeCommand(TPuzzleWindow& window) { ShowFindings(window, AnalyzeDlg(), AnalysisLines(AnalyzeGrid(Puzzle))); }
+void AnalyzeCommand(ConstructHost& host) { ShowFindings(host, AnalyzeDlg(), AnalysisLines(AnalyzeGrid(host.Record()))); }
 
 }  // namespace plenk

@@ -1,26 +1,26 @@
 #pragma once
 // The construct-mode commands of the Puzzle, Options and Special menus that go beyond
 // opening and saving: Save As (also to the .puz and .ipuz formats), Find Dupe, the three
-// exports of the grid picture and Analyze. Each takes the main window and reports its own
-// errors.
+// exports of the grid picture and Analyze. Each takes the host it works for and reports
+// its own errors.
 #include <string>
 
+#include "construct/ConstructHost.h"
 #include "model/PuzzleRecord.h"
 
 namespace plenk {
 
-class TPuzzleWindow;
 
 // A ".plz" name becomes the current puzzle; a ".puz" or ".ipuz" name gets a copy for solvers.
-void SaveAsCommand(TPuzzleWindow& window);
-void FindDupeCommand(TPuzzleWindow& window);
+void SaveAsCommand(ConstructHost& host);
+void FindDupeCommand(ConstructHost& host);
 // The numbered grid with its letters as an SVG file, chosen beside the puzzle.
-void ExportMetafileCommand(TPuzzleWindow& window);
+void ExportMetafileCommand(ConstructHost& host);
 // The same picture as an Encapsulated PostScript file.
-void ExportEpsCommand(TPuzzleWindow& window);
+void ExportEpsCommand(ConstructHost& host);
 // The picture (as an image and as SVG) and the clue lists as text, on the clipboard.
-void ExportClipperCommand(TPuzzleWindow& window);
-void AnalyzeCommand(TPuzzleWindow& window);
+void ExportClipperCommand(ConstructHost& host);
+void AnalyzeCommand(ConstructHost& host);
 
 // The clue lists as the clipboard carries them: ACROSS, then DOWN, one "12. clue" a line,
 // in the record's Windows ANSI.

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "model/EntryRules.h"
-#include "model/RunState.h"
 #include "platform/Dc.h"
 #include "platform/Palette.h"
 #include "platform/SystemMetrics.h"
@@ -51,12 +50,13 @@ std::string ShortenStatusLine(std::string line) {
     return line;
 }
 
-TStatusWindow::TStatusWindow(QWidget* parent, const std::string& title)
+TStatusWindow::TStatusWindow(QWidget* parent, const std::string& title, const PuzzleRecord& record)
     : ToolWindow(parent, title, Layout.PanelLeft, Layout.NextPanelTop + Layout.PanelGap, 184,
-                 GetSystemMetrics(SM_CYCAPTION) + 2 * Layout.CharHeight + 2) {}
+                 GetSystemMetrics(SM_CYCAPTION) + 2 * Layout.CharHeight + 2),
+      record_(record) {}
 
 void TStatusWindow::Paint(Dc& dc) {
-    std::string line = StatusLine(Puzzle);
+    std::string line = StatusLine(record_);
     if (dc.GetTextExtent(line).cx > WindowWidth() - WidthReserve) line = ShortenStatusLine(std::move(line));
     dc.SetTextColor(Navy);
     const int top = (WindowHeight() - Layout.CharHeight - GetSystemMetrics(SM_CYCAPTION)) / 2;

@@ -19,9 +19,12 @@ std::string ShortenStatusLine(std::string line);
 class TStatusWindow : public ToolWindow {
     Q_OBJECT
 public:
-    TStatusWindow(QWidget* parent, const std::string& title);
+    TStatusWindow(QWidget* parent, const std::string& title, const PuzzleRecord& record);
 
     void Paint(Dc& dc) override;
+
+private:
+    const PuzzleRecord& record_;
 };
 
 }  // namespace plenk

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "grid/GridPainter.h"
-#include "model/RunState.h"
 
 namespace plenk {
 
@@ -23,22 +22,23 @@ std::vector<Square> WhiteSquares(const PuzzleRecord& p) {
 }
 
 // Whether the cursor's highlight covers the square: from the cursor to the entry's end.
-bool Highlighted(Square s, const std::vector<Square>& entry) {
-    const auto cursor = CursorSquare();
+bool Highlighted(std::optional<Square> cursor, Square s, const std::vector<Square>& entry) {
     const auto from = std::find(entry.begin(), entry.end(), cursor ? *cursor : Square{});
     return std::find(from, entry.end(), s) != entry.end();
 }
 
 // Each square of `squares` without its answer gets it, is marked and drawn again in the
 // look the highlight gives it.
-void Reveal(const std::vector<Square>& squares, const std::vector<Square>& entry) {
+void Reveal(GridHost& host, const std::vector<Square>& squares, const std::vector<Square>& entry) {
+    PuzzleRecord& p = host.Record();
+    const auto cursor = CursorSquare(p, host.Run());
     for (const Square& s : squares) {
-        if (!HasAnswer(Puzzle, s) || Puzzle.Guess(s.x, s.y) == Puzzle.Sol(s.x, s.y)) continue;
-        MarkRevealed(Puzzle, s);
-        Puzzle.Guess(s.x, s.y) = Puzzle.Sol(s.x, s.y);
-        State.Changed = true;
-        PaintTypedSquare(s, static_cast<char>(Puzzle.Sol(s.x, s.y)),
-                         Highlighted(s, entry) ? RunLook::Highlighted : RunLook::Plain);
+        if (!HasAnswer(p, s) || p.Guess(s.x, s.y) == p.Sol(s.x, s.y)) continue;
+        MarkRevealed(p, host.Run(), s);
+        p.Guess(s.x, s.y) = p.Sol(s.x, s.y);
+        host.Run().Changed = true;
+        PaintTypedSquare(host, s, static_cast<char>(p.Sol(s.x, s.y)),
+                         Highlighted(cursor, s, entry) ? RunLook::Highlighted : RunLook::Plain);
     }
 }
 
@@ -53,42 +53,45 @@ std::vector<Square> WrongLetters(const PuzzleRecord& p, const std::vector<Square
     return wrong;
 }
 
-void CheckSquares(CheckScope scope) {
+void CheckSquares(GridHost& host, CheckScope scope) {
+    const PuzzleRecord& p = host.Record();
     std::vector<Square> squares;
     if (scope == CheckScope::Puzzle) {
-        squares = WhiteSquares(Puzzle);
-    } else if (const auto entry = CursorEntry()) {
-        squares = scope == CheckScope::Word ? EntrySquares(Puzzle, *entry) : std::vector<Square>{*CursorSquare()};
+        squares = WhiteSquares(p);
+    } else if (const auto entry = CursorEntry(p, host.Run())) {
+        squares = scope == CheckScope::Word ? EntrySquares(p, *entry)
+                                            : std::vector<Square>{*CursorSquare(p, host.Run())};
     }
-    const std::vector<Square> wrong = WrongLetters(Puzzle, squares);
-    if (!wrong.empty()) CrossOutSquares(wrong);
+    const std::vector<Square> wrong = WrongLetters(p, squares);
+    if (!wrong.empty()) CrossOutSquares(host, wrong);
 }
 
-void RevealLetter() {
-    const auto entry = CursorEntry();
+void RevealLetter(GridHost& host) {
+    const auto entry = CursorEntry(host.Record(), host.Run());
     if (!entry) return;
-    Reveal({*CursorSquare()}, EntrySquares(Puzzle, *entry));
+    Reveal(host, {*CursorSquare(host.Record(), host.Run())}, EntrySquares(host.Record(), *entry));
 }
 
-void RevealWord() {
-    const auto entry = CursorEntry();
+void RevealWord(GridHost& host) {
+    const auto entry = CursorEntry(host.Record(), host.Run());
     if (!entry) return;
-    const std::vector<Square> squares = EntrySquares(Puzzle, *entry);
-    Reveal(squares, squares);
+    const std::vector<Square> squares = EntrySquares(host.Record(), *entry);
+    Reveal(host, squares, squares);
 }
 
-void MarkRevealed(const PuzzleRecord& p, Square s) {
-    if (HasAnswer(p, s) && p.Guess(s.x, s.y) != p.Sol(s.x, s.y)) State.Revealed[s.x - 1][s.y - 1] = true;
+void MarkRevealed(const PuzzleRecord& p, RunState& state, Square s) {
+    if (HasAnswer(p, s) && p.Guess(s.x, s.y) != p.Sol(s.x, s.y)) state.Revealed[s.x - 1][s.y - 1] = true;
 }
 
-int RevealedCount() {
+int RevealedCount(const RunState& state) {
     int count = 0;
-    for (const auto& column : State.Revealed) count += static_cast<int>(std::count(std::begin(column), std::end(column), true));
+    for (const auto& column : state.Revealed)
+        count += static_cast<int>(std::count(std::begin(column), std::end(column), true));
     return count;
 }
 
-void ForgetRevealed() {
-    for (auto& column : State.Revealed) std::fill(std::begin(column), std::end(column), false);
+void ForgetRevealed(RunState& state) {
+    for (auto& column : state.Revealed) std::fill(std::begin(column), std::end(column), false);
 }
 
 std::string RevealedNote(int count) {

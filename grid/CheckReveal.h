@@ -16,18 +16,18 @@ enum class CheckScope { Letter, Word, Puzzle };
 std::vector<Square> WrongLetters(const PuzzleRecord& p, const std::vector<Square>& squares);
 // Crosses the wrong letters of the cursor's square, its entry, or the whole grid; the
 // letter and word checks need a cursor.
-void CheckSquares(CheckScope scope);
+void CheckSquares(GridHost& host, CheckScope scope);
 
 // The answer into the cursor's square, or into every square of its entry.
-void RevealLetter();
-void RevealWord();
+void RevealLetter(GridHost& host);
+void RevealWord(GridHost& host);
 
 // A square whose answer is shown to the solver: marked, unless it held the answer already
 // or the puzzle has no answer there.
-void MarkRevealed(const PuzzleRecord& p, Square s);
-int RevealedCount();
+void MarkRevealed(const PuzzleRecord& p, RunState& state, Square s);
+int RevealedCount(const RunState& state);
 // No square is marked any more: another puzzle, the saved letters again, or a cleared grid.
-void ForgetRevealed();
+void ForgetRevealed(RunState& state);
 
 // What the winner dialog says of them: "No letter was revealed.", "1 letter was
 // revealed.", "5 letters were revealed."

@@ -18,7 +18,7 @@ constexpr int ItemTextMargin = 4;
 
 }  // namespace
 
-TClueListBox::TClueListBox(int id, QWidget* parent) : QListWidget(parent), id_(id) {
+TClueListBox::TClueListBox(int id, QWidget* parent, GridHost& host) : QListWidget(parent), id_(id), host_(host) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
     setUniformItemSizes(true);
@@ -97,14 +97,14 @@ void TClueListBox::ClearSelection() {
 }
 
 void TClueListBox::DropCursorAndSelection() {
-    ClearCursor();
+    ClearCursor(host_);
     ClearSelection();
 }
 
 void TClueListBox::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         QListWidget::mousePressEvent(event);  // the item under the pointer is selected
-        ClearCursor();
+        ClearCursor(host_);
     } else if (event->button() == Qt::RightButton) {
         DropCursorAndSelection();
     }

@@ -12,10 +12,12 @@
 
 namespace plenk {
 
+class GridHost;
+
 class TClueListBox : public QListWidget {
     Q_OBJECT
 public:
-    TClueListBox(int id, QWidget* parent);
+    TClueListBox(int id, QWidget* parent, GridHost& host);
 
     int ControlId() const { return id_; }
     // Items are as wide as this, so the list scrolls sideways across long clues.
@@ -51,6 +53,7 @@ private:
     void DropCursorAndSelection();
 
     int id_;
+    GridHost& host_;
     int extent_ = 0;
     bool wrapping_ = false;  // items wrap to the list's width, whatever it becomes
     std::vector<int> slots_;  // the slot of each item, in item order; 0 for a heading

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/RunState.h"
 #include "platform/ToolWindow.h"
 
 namespace plenk {
@@ -21,10 +22,15 @@ std::vector<std::string> WrapClueText(std::string_view text, int width, const Te
 class TClueWindow : public ToolWindow {
     Q_OBJECT
 public:
-    TClueWindow(QWidget* parent, const std::string& title);
+    // The record, for the label of the cursor's entry in the solver's view.
+    TClueWindow(QWidget* parent, const std::string& title, const PuzzleRecord& p, const RunState& state);
 
     // The current clue, in as many lines as it takes.
     void Paint(Dc& dc) override;
+
+private:
+    const PuzzleRecord& p_;
+    const RunState& state_;
 };
 
 }  // namespace plenk

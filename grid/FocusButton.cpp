@@ -1,12 +1,12 @@
 #include "grid/FocusButton.h"
 
-#include "app/PuzzleWindow.h"
+#include "grid/GridHost.h"
 
 namespace plenk {
 
 void TFocusButton::mouseReleaseEvent(QMouseEvent* event) {
     BorBtn::mouseReleaseEvent(event);  // the button releases and tells its panel
-    if (TPuzzleWindow* main = MainWindow()) main->FocusGrid();
+    host_.FocusGrid();
 }
 
 }  // namespace plenk

@@ -5,13 +5,20 @@
 
 namespace plenk {
 
+class GridHost;
+
 class TFocusButton : public BorBtn {
     Q_OBJECT
 public:
-    TFocusButton(int id, QWidget* parent) : BorBtn(id, QString(), parent) { setFocusPolicy(Qt::NoFocus); }
+    TFocusButton(int id, QWidget* parent, GridHost& host) : BorBtn(id, QString(), parent), host_(host) {
+        setFocusPolicy(Qt::NoFocus);
+    }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    GridHost& host_;
 };
 
 }  // namespace plenk

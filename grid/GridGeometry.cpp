@@ -1,6 +1,5 @@
 #include "grid/GridGeometry.h"
 
-#include "model/RunState.h"
 #include "res/Layout.h"
 
 namespace plenk {
@@ -8,29 +7,29 @@ namespace plenk {
 namespace {
 
 // How many squares a grid of the puzzle's size is shifted into the frame.
-int GridShift() { return (GridMax - Puzzle.Size) / 2; }
+int GridShift(const PuzzleRecord& p) { return (GridMax - p.Side()) / 2; }
 
 // The grid index of a client coordinate along one axis; 0 or less, or beyond Size, is
 // outside the grid.
-int IndexAt(int p) {
-    if (p < FrameMargin) return 0;
-    return (p - FrameMargin) / Layout.CellSize + 1 - GridShift();
+int IndexAt(const PuzzleRecord& p, int at) {
+    if (at < FrameMargin) return 0;
+    return (at - FrameMargin) / Layout.CellSize + 1 - GridShift(p);
 }
 
 constexpr char Undecided = ' ';
 
 }  // namespace
 
-std::optional<Square> SquareAt(int px, int py) {
-    const Square s{IndexAt(px), IndexAt(py)};
-    if (!Puzzle.Inside(s.x, s.y)) return std::nullopt;
+std::optional<Square> SquareAt(const PuzzleRecord& p, int px, int py) {
+    const Square s{IndexAt(p, px), IndexAt(p, py)};
+    if (!p.Inside(s.x, s.y)) return std::nullopt;
     return s;
 }
 
-int GridOrigin() { return GridShift() * Layout.CellSize + FrameMargin; }
+int GridOrigin(const PuzzleRecord& p) { return GridShift(p) * Layout.CellSize + FrameMargin; }
 
-int SquareLeft(int x) { return GridOrigin() + (x - 1) * Layout.CellSize; }
-int SquareTop(int y) { return GridOrigin() + (y - 1) * Layout.CellSize; }
+int SquareLeft(const PuzzleRecord& p, int x) { return GridOrigin(p) + (x - 1) * Layout.CellSize; }
+int SquareTop(const PuzzleRecord& p, int y) { return GridOrigin(p) + (y - 1) * Layout.CellSize; }
 
 int LetterNudge(char c) {
     switch (c) {
@@ -41,15 +40,15 @@ int LetterNudge(char c) {
     }
 }
 
-char ShownLetter(Square s) {
-    if (Puzzle.IsBlack(s.x, s.y)) return 0;
-    if (State.SolveMode) return static_cast<char>(Puzzle.Guess(s.x, s.y));
-    const char letter = static_cast<char>(Puzzle.Sol(s.x, s.y));
+char ShownLetter(const PuzzleRecord& p, const RunState& state, Square s) {
+    if (p.IsBlack(s.x, s.y)) return 0;
+    if (state.SolveMode) return static_cast<char>(p.Guess(s.x, s.y));
+    const char letter = static_cast<char>(p.Sol(s.x, s.y));
     return letter == Undecided ? '?' : letter;
 }
 
-char PresentContent(Square s) {
-    const char letter = ShownLetter(s);
+char PresentContent(const PuzzleRecord& p, const RunState& state, Square s) {
+    const char letter = ShownLetter(p, state, s);
     return letter ? letter : ' ';
 }
 

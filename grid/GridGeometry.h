@@ -3,6 +3,9 @@
 // The frame always has room for the largest grid; a smaller grid sits centred in it.
 #include <optional>
 
+#include "model/PuzzleRecord.h"
+#include "model/RunState.h"
+
 namespace plenk {
 
 // A square of the puzzle: x the column and y the row, both from 1 to Size.
@@ -18,13 +21,13 @@ inline constexpr int FrameMargin = 3;
 // The square a client point lies in. Points left of or above the frame (negative ones
 // arrive while the mouse is held outside the window), in the frame's border around a
 // smaller grid, or beyond it, lie in none.
-std::optional<Square> SquareAt(int px, int py);
+std::optional<Square> SquareAt(const PuzzleRecord& p, int px, int py);
 
 // Client x (and y) of the grid's first outline line.
-int GridOrigin();
+int GridOrigin(const PuzzleRecord& p);
 // The outline origin of a square: its left and top outline lines.
-int SquareLeft(int x);
-int SquareTop(int y);
+int SquareLeft(const PuzzleRecord& p, int x);
+int SquareTop(const PuzzleRecord& p, int y);
 
 // Some letters of the system font sit better a pixel or two off the common position.
 int LetterNudge(char c);
@@ -32,9 +35,9 @@ int LetterNudge(char c);
 // The letter a white square shows in the current mode, 0 for none: the solver's letter
 // in solve mode; the solution in construct mode, an undecided square shown as "?".
 // A black square shows none.
-char ShownLetter(Square s);
+char ShownLetter(const PuzzleRecord& p, const RunState& state, Square s);
 // As ShownLetter, with a space for a square that shows nothing: what Enter and Backspace
 // redraw and store again.
-char PresentContent(Square s);
+char PresentContent(const PuzzleRecord& p, const RunState& state, Square s);
 
 }  // namespace plenk

@@ -1,15 +1,7 @@
 #include "grid/GridInput.h"
 
-#include <memory>
-
-#include "app/PuzzleWindow.h"
-#include "construct/ConstructPanel.h"
-#include "grid/ClueWindow.h"
 #include "grid/GridGeometry.h"
 #include "grid/GridPainter.h"
-#include "grid/SolvePanel.h"
-#include "model/RunState.h"
-#include "platform/Dc.h"
 #include "res/Layout.h"
 
 namespace plenk {
@@ -19,100 +11,88 @@ namespace {
 constexpr unsigned char Backspace = 8;
 constexpr unsigned char Enter = 13;
 
-TConstructPanel* Panel() { return MainWindow()->ConstructPanel; }
-
-// Symmetric painting is the panel's default, and so it is without a panel.
-bool SymmetryOnNow() { return !Panel() || Panel()->SymmetryOn; }
-
 // The Clue window shows CurrentClue; it is there only while solving.
-void ShowClue(const ClueString& clue) {
-    State.CurrentClue = clue;
-    if (TClueWindow* window = MainWindow()->ClueWindow) window->Invalidate();
+void ShowClue(GridHost& host, const ClueString& clue) {
+    host.Run().CurrentClue = clue;
+    host.ClueChanged();
 }
 
-void ShowNoClue() { ShowClue(ClueString(" ")); }
-
-void RemoveListSelection() {
-    if (TSolvePanel* panel = MainWindow()->SolvePanel) panel->ClearSelection();
-}
+void ShowNoClue(GridHost& host) { ShowClue(host, ClueString(" ")); }
 
 // The cursor's run back to plain and the cursor gone; the clue is the caller's business.
-void DropCursor() {
-    if (!State.HasCursor()) return;
-    PaintRun(State.CursorX, State.CursorY, RunLook::Plain, State.HighlightDirection);
-    State.CursorX = 0;
-    State.CursorY = 0;
+void DropCursor(GridHost& host) {
+    RunState& state = host.Run();
+    if (!state.HasCursor()) return;
+    PaintRun(host, state.CursorX, state.CursorY, RunLook::Plain, state.HighlightDirection);
+    state.CursorX = 0;
+    state.CursorY = 0;
 }
 
-void SetCursor(int px, int py) {
-    State.CursorX = static_cast<std::int16_t>(px);
-    State.CursorY = static_cast<std::int16_t>(py);
-    PaintRun(px, py, RunLook::Highlighted, State.Direction);
-    State.HighlightDirection = State.Direction;
+void SetCursor(GridHost& host, int px, int py) {
+    RunState& state = host.Run();
+    state.CursorX = static_cast<std::int16_t>(px);
+    state.CursorY = static_cast<std::int16_t>(py);
+    PaintRun(host, px, py, RunLook::Highlighted, state.Direction);
+    state.HighlightDirection = state.Direction;
 }
 
 Square Step(Square s, Dir dir, int by) {
     return dir == Dir::Across ? Square{s.x + by, s.y} : Square{s.x, s.y + by};
 }
 
-bool IsWhite(Square s) { return Puzzle.IsWhite(s.x, s.y); }
+bool IsWhite(const PuzzleRecord& p, Square s) { return p.IsWhite(s.x, s.y); }
 
 // Moves the cursor point by whole squares.
-void ShiftCursor(Dir dir, int squares) {
-    std::int16_t& along = dir == Dir::Across ? State.CursorX : State.CursorY;
+void ShiftCursor(RunState& state, Dir dir, int squares) {
+    std::int16_t& along = dir == Dir::Across ? state.CursorX : state.CursorY;
     along = static_cast<std::int16_t>(along + squares * Layout.CellSize);
 }
 
-Square FirstOfRun(Square s, Dir dir) {
-    while (IsWhite(Step(s, dir, -1))) s = Step(s, dir, -1);
+Square FirstOfRun(const PuzzleRecord& p, Square s, Dir dir) {
+    while (IsWhite(p, Step(s, dir, -1))) s = Step(s, dir, -1);
     return s;
 }
 
-void PaintBlock(Dc& dc, Square s, SquareFill fill) {
-    dc.SelectObject(dc.GetStockObject(fill == SquareFill::Black ? StockObject::BlackBrush : StockObject::WhiteBrush));
-    const int left = SquareLeft(s.x), top = SquareTop(s.y);
-    dc.Rectangle(left, top, left + Layout.CellSize + 1, top + Layout.CellSize + 1);
-}
-
-void StoreBlock(Square s, SquareFill fill) {
-    Puzzle.Sol(s.x, s.y) = fill == SquareFill::Black ? BlackSquare : 0;
-    Puzzle.Refs(s.x, s.y) = ClueRef{};
+void StoreBlock(PuzzleRecord& p, Square s, SquareFill fill) {
+    p.Sol(s.x, s.y) = fill == SquareFill::Black ? BlackSquare : 0;
+    p.Refs(s.x, s.y) = ClueRef{};
 }
 
 // What a key shows in the square, and what the square then holds.
-char LetterFor(unsigned char key, Square s) {
-    if (key == Enter) return PresentContent(s);
+char LetterFor(GridHost& host, unsigned char key, Square s) {
+    if (key == Enter) return PresentContent(host.Record(), host.Run(), s);
     if (key == '+') {
-        if (State.ConstructMode) return '?';
-        const char answer = static_cast<char>(Puzzle.Sol(s.x, s.y));
+        if (host.Run().ConstructMode) return '?';
+        const char answer = static_cast<char>(host.Record().Sol(s.x, s.y));
         return answer ? answer : ' ';
     }
     return static_cast<char>(UpperCase(key));
 }
 
-void StoreLetter(Square s, char letter) {
-    if (State.SolveMode) {
-        Puzzle.Guess(s.x, s.y) = letter == ' ' ? 0 : static_cast<std::uint8_t>(letter);
+void StoreLetter(GridHost& host, Square s, char letter) {
+    PuzzleRecord& p = host.Record();
+    if (host.Run().SolveMode) {
+        p.Guess(s.x, s.y) = letter == ' ' ? 0 : static_cast<std::uint8_t>(letter);
         return;
     }
-    Puzzle.Sol(s.x, s.y) = letter == '?' ? ' ' : letter == ' ' ? 0 : static_cast<std::uint8_t>(letter);
+    p.Sol(s.x, s.y) = letter == '?' ? ' ' : letter == ' ' ? 0 : static_cast<std::uint8_t>(letter);
 }
 
 // Backspace: the square before the cursor within the run, or the cursor square at the
 // run's start. The cursor point ends one square before it, since typing always advances
 // the cursor afterwards.
-Square StepBack(Square s, Dir dir) {
-    if (IsWhite(Step(s, dir, -1))) {
+Square StepBack(GridHost& host, Square s, Dir dir) {
+    if (IsWhite(host.Record(), Step(s, dir, -1))) {
         s = Step(s, dir, -1);
-        ShiftCursor(dir, -1);
+        ShiftCursor(host.Run(), dir, -1);
     }
-    ShiftCursor(dir, -1);
+    ShiftCursor(host.Run(), dir, -1);
     return s;
 }
 
 }  // namespace
 
-bool InBlackSquareMode() { return State.ConstructMode && Panel() && Panel()->BlackSquareMode; }
+bool InBlackSquareMode(GridHost& host) { return host.Run().ConstructMode && host.BlackSquareTool(); }
 
 unsigned char UpperCase(unsigned char c) { return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c; }
 
@@ -120,66 +100,69 @@ bool IsEntryKey(unsigned char c) {
     return c == Backspace || c == Enter || c == ' ' || c == '+' || (c >= 'A' && c <= 'Z');
 }
 
-void ClearCursor() {
-    if (!State.HasCursor()) return;
-    DropCursor();
-    if (State.SolveMode) ShowNoClue();
+void ClearCursor(GridHost& host) {
+    if (!host.Run().HasCursor()) return;
+    DropCursor(host);
+    if (host.Run().SolveMode) ShowNoClue(host);
 }
 
-void EndOfEntry() {
-    State.CursorX = 0;
-    State.CursorY = 0;
-    if (!State.SolveMode) return;
-    ShowNoClue();
-    RemoveListSelection();
+void EndOfEntry(GridHost& host) {
+    RunState& state = host.Run();
+    state.CursorX = 0;
+    state.CursorY = 0;
+    if (!state.SolveMode) return;
+    ShowNoClue(host);
+    host.DropListSelection();
 }
 
-void SelectEntryAt(int px, int py) {
-    ClearCursor();
-    const auto s = SquareAt(px, py);
-    if (!s || Puzzle.IsBlack(s->x, s->y)) return;
-    const Square first = FirstOfRun(*s, State.Direction);
-    const int slot = Puzzle.Ref(first.x, first.y, State.Direction);
+void SelectEntryAt(GridHost& host, int px, int py) {
+    ClearCursor(host);
+    const PuzzleRecord& p = host.Record();
+    const auto s = SquareAt(p, px, py);
+    if (!s || p.IsBlack(s->x, s->y)) return;
+    const Dir dir = host.Run().Direction;
+    const Square first = FirstOfRun(p, *s, dir);
+    const int slot = p.Ref(first.x, first.y, dir);
     if (!PuzzleRecord::IsSlot(slot)) return;  // a run without a clue slot takes no cursor
-    SetCursor(px, py);
-    ShowClue(Puzzle.Clue(slot));
+    SetCursor(host, px, py);
+    ShowClue(host, p.Clue(slot));
 }
 
-void PlaceCursorAt(int px, int py) {
-    DropCursor();
-    const auto s = SquareAt(px, py);
-    if (!s || Puzzle.IsBlack(s->x, s->y)) return;
-    SetCursor(px, py);
+void PlaceCursorAt(GridHost& host, int px, int py) {
+    DropCursor(host);
+    const auto s = SquareAt(host.Record(), px, py);
+    if (!s || host.Record().IsBlack(s->x, s->y)) return;
+    SetCursor(host, px, py);
 }
 
-void SetBlockAt(int px, int py, SquareFill fill) {
-    const auto s = SquareAt(px, py);
+void SetBlockAt(GridHost& host, int px, int py, SquareFill fill) {
+    PuzzleRecord& p = host.Record();
+    const auto s = SquareAt(p, px, py);
     if (!s) return;
-    {
-        auto dc = MainWindow()->Client().GetDC();
-        PaintBlock(**dc, *s, fill);
-        StoreBlock(*s, fill);
-        if (SymmetryOnNow()) {
-            // Half a turn about the centre; the centre square of an odd grid is its own mirror.
-            const Square mirror{Puzzle.Size + 1 - s->x, Puzzle.Size + 1 - s->y};
-            PaintBlock(**dc, mirror, fill);
-            StoreBlock(mirror, fill);
-        }
+    StoreBlock(p, *s, fill);
+    if (host.SymmetricPainting()) {
+        // Half a turn about the centre; the centre square of an odd grid is its own mirror.
+        const Square mirror{p.Size + 1 - s->x, p.Size + 1 - s->y};
+        StoreBlock(p, mirror, fill);
+        PaintSquaresNow(host, {*s, mirror});
+    } else {
+        PaintSquaresNow(host, {*s});
     }
-    State.Changed = true;
+    host.Run().Changed = true;
 }
 
-void TypeKey(unsigned char c, Dir across) {
-    const auto cursor = SquareAt(State.CursorX, State.CursorY);
+void TypeKey(GridHost& host, unsigned char c, Dir across) {
+    RunState& state = host.Run();
+    const auto cursor = SquareAt(host.Record(), state.CursorX, state.CursorY);
     if (!cursor) return;
     const bool back = c == Backspace;
-    const Square s = back ? StepBack(*cursor, across) : *cursor;
-    const char letter = back ? PresentContent(s) : LetterFor(c, s);
-    PaintTypedSquare(s, letter, back ? RunLook::Highlighted : RunLook::Plain);
-    StoreLetter(s, letter);  // Enter and Backspace store what the square held
-    State.Changed = true;
-    if (IsWhite(Step(s, across, 1))) ShiftCursor(across, 1);
-    else EndOfEntry();
+    const Square s = back ? StepBack(host, *cursor, across) : *cursor;
+    const char letter = back ? PresentContent(host.Record(), state, s) : LetterFor(host, c, s);
+    PaintTypedSquare(host, s, letter, back ? RunLook::Highlighted : RunLook::Plain);
+    StoreLetter(host, s, letter);  // Enter and Backspace store what the square held
+    state.Changed = true;
+    if (IsWhite(host.Record(), Step(s, across, 1))) ShiftCursor(state, across, 1);
+    else EndOfEntry(host);
 }
 
 }  // namespace plenk

@@ -2,6 +2,7 @@
 // What the mouse and the keys do on the grid: choosing the entry to type into, typing,
 // and in construct mode painting squares black or white. Owns the cursor (a client point
 // inside the cursor square) and its yellow run.
+#include "grid/GridHost.h"
 #include "model/PuzzleRecord.h"
 
 namespace plenk {
@@ -10,13 +11,13 @@ enum class SquareFill { Black, White };
 
 // Solve mode: the entry through the square at the point, in Direction, if it has a clue
 // slot; the cursor lands on the clicked square and the entry's clue becomes current.
-void SelectEntryAt(int px, int py);
+void SelectEntryAt(GridHost& host, int px, int py);
 // Construct mode: the cursor on any white square, its run reaching to the next black
 // square or the edge in Direction.
-void PlaceCursorAt(int px, int py);
-// Construct mode: the square at the point (and its mirror, with symmetry on) painted and
-// stored black or white; its letter and clue references go.
-void SetBlockAt(int px, int py, SquareFill fill);
+void PlaceCursorAt(GridHost& host, int px, int py);
+// Construct mode: the square at the point (and its mirror, with symmetric painting) stored
+// black or white, its letter and clue references gone, then painted from the record.
+void SetBlockAt(GridHost& host, int px, int py, SquareFill fill);
 
 // The keys that act on the grid, after upper-casing: Backspace, Enter, space, "+" and
 // "A" to "Z".
@@ -25,16 +26,15 @@ bool IsEntryKey(unsigned char c);
 unsigned char UpperCase(unsigned char c);
 // One entry key at the cursor square: draws and stores it and moves the cursor on in
 // `across` (Backspace: one square back), dropping it after the entry's last square.
-void TypeKey(unsigned char c, Dir across);
+void TypeKey(GridHost& host, unsigned char c, Dir across);
 
 // The highlight goes and there is no cursor; in solve mode no clue either.
-void ClearCursor();
+void ClearCursor(GridHost& host);
 // The cursor goes after an entry's last square; in solve mode the clue and the clue
 // list's selection too.
-void EndOfEntry();
+void EndOfEntry(GridHost& host);
 
-// Construct mode with the black-square tool on: clicks paint squares. Without a construct
-// panel the tool counts as off.
-bool InBlackSquareMode();
+// Construct mode with the black-square tool on: clicks paint squares.
+bool InBlackSquareMode(GridHost& host);
 
 }  // namespace plenk

@@ -3,9 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "app/PuzzleWindow.h"
 #include "grid/SquareMarks.h"
-#include "model/RunState.h"
+#include "platform/BackedWindow.h"
 #include "platform/Dc.h"
 #include "res/Layout.h"
 
@@ -13,17 +12,23 @@ namespace plenk {
 
 namespace {
 
-std::unique_ptr<WindowDc> MainWindowDc() { return MainWindow()->Client().GetDC(); }
+// What a drawing reads: the record and the run state, never changed by it.
+struct Scene {
+    const PuzzleRecord& p;
+    const RunState& state;
+    int Left(Square s) const { return SquareLeft(p, s.x); }
+    int Top(Square s) const { return SquareTop(p, s.y); }
+};
 
 // A square's interior, in the selected brush, leaving its outline alone.
-void FillInterior(Dc& dc, Square s) {
-    const int left = SquareLeft(s.x), top = SquareTop(s.y);
+void FillInterior(Dc& dc, const Scene& at, Square s) {
+    const int left = at.Left(s), top = at.Top(s);
     dc.Rectangle(left + 1, top + 1, left + 1 + Layout.CellSize, top + 1 + Layout.CellSize);
 }
 
 // A letter at its place in the square, in the context's colours.
-void DrawLetter(Dc& dc, Square s, char letter) {
-    dc.TextOut(SquareLeft(s.x) + Layout.LetterDX + LetterNudge(letter), SquareTop(s.y) + Layout.LetterDY,
+void DrawLetter(Dc& dc, const Scene& at, Square s, char letter) {
+    dc.TextOut(at.Left(s) + Layout.LetterDX + LetterNudge(letter), at.Top(s) + Layout.LetterDY,
                std::string_view(&letter, 1));
 }
 
@@ -39,26 +44,26 @@ void PaintFrame(Dc& dc) {
 }
 
 // A square with its outline, black or white, and its letter.
-void PaintSquare(Dc& dc, Square s) {
-    const bool black = Puzzle.IsBlack(s.x, s.y);
+void PaintSquare(Dc& dc, const Scene& at, Square s) {
+    const bool black = at.p.IsBlack(s.x, s.y);
     dc.SelectObject(dc.GetStockObject(black ? StockObject::BlackBrush : StockObject::WhiteBrush));
-    const int left = SquareLeft(s.x), top = SquareTop(s.y);
+    const int left = at.Left(s), top = at.Top(s);
     dc.Rectangle(left, top, left + Layout.CellSize + 1, top + Layout.CellSize + 1);
     if (black) return;
-    if (const char letter = ShownLetter(s)) DrawLetter(dc, s, letter);
+    if (const char letter = ShownLetter(at.p, at.state, s)) DrawLetter(dc, at, s, letter);
 }
 
 // The run's squares on a context whose brush and colours the caller has chosen. The first
 // square is always painted: callers pass a white one.
-void DrawRun(Dc& dc, Square start, Dir dir) {
-    const auto marks = SolverViewMarks();
+void DrawRun(Dc& dc, const Scene& at, Square start, Dir dir) {
+    const auto marks = SolverViewMarks(at.p, at.state);
     Square s = start;
     do {
-        FillInterior(dc, s);
-        if (const char letter = ShownLetter(s)) DrawLetter(dc, s, letter);
+        FillInterior(dc, at, s);
+        if (const char letter = ShownLetter(at.p, at.state, s)) DrawLetter(dc, at, s, letter);
         if (marks) marks->Draw(dc, s);
         s = Next(s, dir);
-    } while (Puzzle.IsWhite(s.x, s.y));
+    } while (at.p.IsWhite(s.x, s.y));
 }
 
 // Draws with `draw` in a look: the yellow brush and letter background, created for this
@@ -79,14 +84,14 @@ void InLook(Dc& dc, RunLook look, F&& draw) {
     }
 }
 
-void DrawRunLooking(Dc& dc, Square start, RunLook look, Dir dir) {
-    InLook(dc, look, [&] { DrawRun(dc, start, dir); });
+void DrawRunLooking(Dc& dc, const Scene& at, Square start, RunLook look, Dir dir) {
+    InLook(dc, look, [&] { DrawRun(dc, at, start, dir); });
 }
 
-void CrossOut(Dc& dc, Square s) {
+void CrossOut(Dc& dc, const Scene& at, Square s) {
     const int q = Layout.CellSize / 4;
     const int farEnd = Layout.CellSize - q + 1;  // from the outline origin
-    const int left = SquareLeft(s.x), top = SquareTop(s.y);
+    const int left = at.Left(s), top = at.Top(s);
     dc.MoveTo(left + q, top + q);
     dc.LineTo(left + farEnd, top + farEnd);
     dc.MoveTo(left + farEnd, top + q);
@@ -94,71 +99,82 @@ void CrossOut(Dc& dc, Square s) {
 }
 
 template <typename F>
-void ForEachSquare(F&& f) {
-    Puzzle.ForEachSquare([&](int x, int y) { f(Square{x, y}); });
+void ForEachSquare(const PuzzleRecord& p, F&& f) {
+    p.ForEachSquare([&](int x, int y) { f(Square{x, y}); });
 }
 
 }  // namespace
 
-void PaintGrid(Dc& dc) {
+void PaintGrid(Dc& dc, const PuzzleRecord& p, const RunState& state) {
+    const Scene at{p, state};
     PaintFrame(dc);
     dc.SelectObject(dc.GetStockObject(StockObject::BlackPen));
     dc.SetTextColor(LetterColour);
-    ForEachSquare([&](Square s) { PaintSquare(dc, s); });
-    if (const auto marks = SolverViewMarks())
-        ForEachSquare([&](Square s) {
-            if (Puzzle.IsWhite(s.x, s.y)) marks->Draw(dc, s);
+    ForEachSquare(p, [&](Square s) { PaintSquare(dc, at, s); });
+    if (const auto marks = SolverViewMarks(p, state))
+        ForEachSquare(p, [&](Square s) {
+            if (p.IsWhite(s.x, s.y)) marks->Draw(dc, s);
         });
     // The highlight is part of the picture, so it survives every repaint.
-    if (State.HasCursor())
-        if (const auto cursor = SquareAt(State.CursorX, State.CursorY))
-            DrawRunLooking(dc, *cursor, RunLook::Highlighted, State.HighlightDirection);
+    if (state.HasCursor())
+        if (const auto cursor = SquareAt(p, state.CursorX, state.CursorY))
+            DrawRunLooking(dc, at, *cursor, RunLook::Highlighted, state.HighlightDirection);
 }
 
-void PaintRun(int px, int py, RunLook look, Dir dir) {
-    const auto start = SquareAt(px, py);
+void PaintRun(GridHost& host, int px, int py, RunLook look, Dir dir) {
+    const auto start = SquareAt(host.Record(), px, py);
     if (!start) return;
-    auto dc = MainWindowDc();
-    DrawRunLooking(**dc, *start, look, dir);
+    auto dc = host.GridDc();
+    DrawRunLooking(**dc, Scene{host.Record(), host.Run()}, *start, look, dir);
 }
 
-void PaintTypedSquare(Square s, char letter, RunLook look) {
-    auto windowDc = MainWindowDc();
+void PaintSquaresNow(GridHost& host, std::initializer_list<Square> squares) {
+    auto dc = host.GridDc();
+    const Scene at{host.Record(), host.Run()};
+    for (const Square s : squares) PaintSquare(**dc, at, s);
+}
+
+void PaintTypedSquare(GridHost& host, Square s, char letter, RunLook look) {
+    auto windowDc = host.GridDc();
     Dc& dc = **windowDc;
+    const Scene at{host.Record(), host.Run()};
     InLook(dc, look, [&] {
-        FillInterior(dc, s);
-        DrawLetter(dc, s, letter);
-        if (const auto marks = SolverViewMarks()) marks->Draw(dc, s);
+        FillInterior(dc, at, s);
+        DrawLetter(dc, at, s, letter);
+        if (const auto marks = SolverViewMarks(at.p, at.state)) marks->Draw(dc, s);
     });
 }
 
-void ShowMissingLetters(bool show) {
-    auto windowDc = MainWindowDc();
+void ShowMissingLetters(GridHost& host, bool show) {
+    auto windowDc = host.GridDc();
     Dc& dc = **windowDc;
+    const Scene at{host.Record(), host.Run()};
     dc.SetBkColor(White);
     dc.SetTextColor(show ? PeekColour : White);
-    ForEachSquare([&](Square s) {
-        const std::uint8_t guess = Puzzle.Guess(s.x, s.y);
-        if (Puzzle.IsBlack(s.x, s.y) || (guess != 0 && guess != ' ')) return;
-        const char answer = static_cast<char>(Puzzle.Sol(s.x, s.y));
-        DrawLetter(dc, s, answer ? answer : ' ');
+    ForEachSquare(at.p, [&](Square s) {
+        const std::uint8_t guess = at.p.Guess(s.x, s.y);
+        if (at.p.IsBlack(s.x, s.y) || (guess != 0 && guess != ' ')) return;
+        const char answer = static_cast<char>(at.p.Sol(s.x, s.y));
+        DrawLetter(dc, at, s, answer ? answer : ' ');
     });
 }
 
-void MarkMistakes() {
+void MarkMistakes(GridHost& host) {
+    const PuzzleRecord& p = host.Record();
     std::vector<Square> wrong;
-    ForEachSquare([&](Square s) {
-        if (!Puzzle.IsBlack(s.x, s.y) && Puzzle.Guess(s.x, s.y) != Puzzle.Sol(s.x, s.y)) wrong.push_back(s);
+    ForEachSquare(p, [&](Square s) {
+        if (!p.IsBlack(s.x, s.y) && p.Guess(s.x, s.y) != p.Sol(s.x, s.y)) wrong.push_back(s);
     });
-    CrossOutSquares(wrong);
+    CrossOutSquares(host, wrong);
 }
 
-void CrossOutSquares(const std::vector<Square>& squares) {
-    auto windowDc = MainWindowDc();
+void CrossOutSquares(GridHost& host, const std::vector<Square>& squares) {
+    auto windowDc = host.GridDc();
     Dc& dc = **windowDc;
+    const Scene at{host.Record(), host.Run()};
     const HGdiObj redPen = dc.CreatePen(PenStyle::Solid, 2, MistakeColour);
     const HGdiObj previous = dc.SelectObject(redPen);
-    for (const Square& s : squares) CrossOut(dc, s);
+    for (const Square& s : squares) CrossOut(dc, at, s);
     dc.SelectObject(previous);
     dc.DeleteObject(redPen);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // Every drawing on the grid: the full repaint of the main window, the highlight of the run
 // being typed, the peek at missing letters and the crosses over mistakes. All but PaintGrid
-// draw straight into the main window; its next full repaint removes the peek letters and
-// the crosses, and restores everything else as it was.
+// draw straight into the host's grid window; its next full repaint removes the peek letters and
+// the crosses, and restores everything else as it was. Drawing only reads the record and
+// the run state.
+#include <initializer_list>
 #include <vector>
 
 #include "grid/GridGeometry.h"
+#include "grid/GridHost.h"
 #include "model/PuzzleRecord.h"
 #include "platform/Gdi.h"
 #include "platform/Palette.h"
@@ -24,23 +27,27 @@ inline constexpr Rgb MistakeColour = palette::Red;
 enum class RunLook { Plain, Highlighted };
 
 // The whole grid from the record, the mode and the cursor, onto the paint context.
-void PaintGrid(Dc& dc);
+void PaintGrid(Dc& dc, const PuzzleRecord& p, const RunState& state);
 
 // The run from the square at client point (px, py) to the next black square or the edge,
 // stepping in `dir`: yellow to show the cursor's run, plain to remove it.
-void PaintRun(int px, int py, RunLook look, Dir dir);
+void PaintRun(GridHost& host, int px, int py, RunLook look, Dir dir);
+
+// Squares drawn at once as the full repaint draws them: for squares whose colour the
+// record just changed.
+void PaintSquaresNow(GridHost& host, std::initializer_list<Square> squares);
 
 // The answer letters of the white squares the solver left empty, gray when `show`,
 // white on white (that is, gone) when not.
-void ShowMissingLetters(bool show);
+void ShowMissingLetters(GridHost& host, bool show);
 
 // A red cross over every white square whose guess differs from the solution.
-void MarkMistakes();
+void MarkMistakes(GridHost& host);
 // The same cross over each of `squares`, until the next full repaint.
-void CrossOutSquares(const std::vector<Square>& squares);
+void CrossOutSquares(GridHost& host, const std::vector<Square>& squares);
 
 // One typed square: its interior and its letter, white as typing leaves it, or yellow
 // when Backspace brings the cursor back onto it.
-void PaintTypedSquare(Square s, char letter, RunLook look);
+void PaintTypedSquare(GridHost& host, Square s, char letter, RunLook look);
 
 }  // namespace plenk

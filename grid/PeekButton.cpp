@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 
-#include "app/PuzzleWindow.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
 
@@ -11,8 +10,8 @@ namespace plenk {
 void TPeekButton::mousePressEvent(QMouseEvent* event) {
     BorBtn::mousePressEvent(event);  // shows pressed and keeps the mouse until released
     if (event->button() != Qt::LeftButton) return;
-    ClearCursor();
-    ShowMissingLetters(true);
+    ClearCursor(host_);
+    ShowMissingLetters(host_, true);
 }
 
 void TPeekButton::mouseReleaseEvent(QMouseEvent* event) {
@@ -20,9 +19,9 @@ void TPeekButton::mouseReleaseEvent(QMouseEvent* event) {
         BorBtn::mouseReleaseEvent(event);
         return;
     }
-    ShowMissingLetters(false);
+    ShowMissingLetters(host_, false);
     BorBtn::mouseReleaseEvent(event);  // the button releases and tells its panel
-    if (TPuzzleWindow* main = MainWindow()) main->FocusGrid();
+    host_.FocusGrid();
 }
 
 }  // namespace plenk

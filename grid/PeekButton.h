@@ -6,14 +6,21 @@
 
 namespace plenk {
 
+class GridHost;
+
 class TPeekButton : public BorBtn {
     Q_OBJECT
 public:
-    TPeekButton(int id, QWidget* parent) : BorBtn(id, QString(), parent) { setFocusPolicy(Qt::NoFocus); }
+    TPeekButton(int id, QWidget* parent, GridHost& host) : BorBtn(id, QString(), parent), host_(host) {
+        setFocusPolicy(Qt::NoFocus);
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    GridHost& host_;
 };
 
 }  // namespace plenk

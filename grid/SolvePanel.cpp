@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/PuzzleWindow.h"
 #include "grid/ClueListBox.h"
 #include "grid/ClueWindow.h"
 #include "grid/FocusButton.h"
@@ -11,7 +10,6 @@
 #include "grid/GridPainter.h"
 #include "grid/PeekButton.h"
 #include "grid/SolverClueList.h"
-#include "model/RunState.h"
 #include "platform/Dc.h"
 #include "platform/Palette.h"
 #include "platform/SystemMetrics.h"
@@ -41,11 +39,11 @@ struct SlotPlace {
 
 // The first square, rows top to bottom and columns left to right, that refers to `slot`,
 // with the direction it refers to it in.
-std::optional<SlotPlace> FindSlot(int slot) {
+std::optional<SlotPlace> FindSlot(const PuzzleRecord& p, int slot) {
     std::optional<SlotPlace> found;
-    Puzzle.ForEachSquare([&](int x, int y) {
+    p.ForEachSquare([&](int x, int y) {
         if (found) return;
-        const ClueRef& refs = Puzzle.Refs(x, y);
+        const ClueRef& refs = p.Refs(x, y);
         if (refs.AcrossClue == slot) found = SlotPlace{{x, y}, Dir::Across};
         else if (refs.DownClue == slot) found = SlotPlace{{x, y}, Dir::Down};
     });
@@ -57,9 +55,6 @@ void DrawCircles(Dc& dc, const RectI (&circles)[3], HGdiObj brush) {
     for (const RectI& r : circles) dc.Ellipse(r.left, r.top, r.right, r.bottom);
 }
 
-void InvalidateClueWindow() {
-    if (TClueWindow* clue = MainWindow()->ClueWindow) clue->Invalidate();
-}
 
 }  // namespace
 
@@ -72,12 +67,13 @@ int TSolvePanel::ClueListHeight() {
     return height - height % Layout.CharHeight;
 }
 
-TSolvePanel::TSolvePanel(QWidget* parent, const std::string& title)
+TSolvePanel::TSolvePanel(QWidget* parent, const std::string& title, GridHost& host)
     : ToolWindow(parent, title, Layout.PanelLeft, 3, PanelWidth, PanelHeight()),
-      across_(new TFocusButton(AcrossButtonId, Client())),
-      down_(new TFocusButton(DownButtonId, Client())),
-      list_(new TClueListBox(ClueListId, Client())),
-      peek_(new TPeekButton(PeekButtonId, Client())) {
+      across_(new TFocusButton(AcrossButtonId, Client(), host)),
+      down_(new TFocusButton(DownButtonId, Client(), host)),
+      list_(new TClueListBox(ClueListId, Client(), host)),
+      peek_(new TPeekButton(PeekButtonId, Client(), host)),
+      host_(host) {
     Layout.NextPanelTop = static_cast<std::int16_t>(PanelHeight() + 3);
     across_->move(2, 9);  // each button takes the size of its face
     down_->move(91, 9);
@@ -95,11 +91,12 @@ void TSolvePanel::SetupWindow() {
 }
 
 void TSolvePanel::FillClueList() {
-    if (State.SolverView) return FillSolverClueList(*list_, Puzzle);
-    Puzzle.ForEachSquare([&](int x, int y) {
+    const PuzzleRecord& p = host_.Record();
+    if (host_.Run().SolverView) return FillSolverClueList(*list_, p);
+    p.ForEachSquare([&](int x, int y) {
         for (Dir dir : {Dir::Across, Dir::Down}) {
-            const int slot = Puzzle.Ref(x, y, dir);
-            if (PuzzleRecord::IsSlot(slot)) list_->AddClue(slot, Puzzle.Clue(slot));
+            const int slot = p.Ref(x, y, dir);
+            if (PuzzleRecord::IsSlot(slot)) list_->AddClue(slot, p.Clue(slot));
         }
     });
 }
@@ -107,27 +104,29 @@ void TSolvePanel::FillClueList() {
 void TSolvePanel::SelectListedClue() {
     const std::optional<int> slot = list_->SelectedSlot();
     if (!slot) return;
-    const std::optional<SlotPlace> entry = FindSlot(*slot);
+    const PuzzleRecord& p = host_.Record();
+    RunState& state = host_.Run();
+    const std::optional<SlotPlace> entry = FindSlot(p, *slot);
     if (entry) {
         // A point of the entry's first square: typing starts there.
-        State.CursorX = static_cast<std::int16_t>(SquareLeft(entry->first.x));
-        State.CursorY = static_cast<std::int16_t>(SquareTop(entry->first.y));
-        State.HighlightDirection = entry->dir;
+        state.CursorX = static_cast<std::int16_t>(SquareLeft(p, entry->first.x));
+        state.CursorY = static_cast<std::int16_t>(SquareTop(p, entry->first.y));
+        state.HighlightDirection = entry->dir;
     }
     // The solver's view leads the item's text with a number that is no part of the clue.
-    if (State.SolverView) State.CurrentClue = Puzzle.Clue(*slot);
-    else State.CurrentClue.Assign(list_->SelectedText());
-    InvalidateClueWindow();
-    if (entry) PaintRun(State.CursorX, State.CursorY, RunLook::Highlighted, State.HighlightDirection);
-    MainWindow()->FocusGrid();
+    if (state.SolverView) state.CurrentClue = p.Clue(*slot);
+    else state.CurrentClue.Assign(list_->SelectedText());
+    host_.ClueChanged();
+    if (entry) PaintRun(host_, state.CursorX, state.CursorY, RunLook::Highlighted, state.HighlightDirection);
+    host_.FocusGrid();
 }
 
 void TSolvePanel::ClearSelection() { list_->ClearSelection(); }
 
 void TSolvePanel::ChooseDirection(Dir dir) {
-    ClearCursor();
+    ClearCursor(host_);
     ClearSelection();
-    State.Direction = dir;
+    host_.Run().Direction = dir;
     Invalidate();
 }
 
@@ -144,7 +143,7 @@ void TSolvePanel::Paint(Dc& dc) {
     const HGdiObj pen = dc.CreatePen(PenStyle::Solid, 1, IndicatorBlue);
     const HGdiObj blue = dc.CreateSolidBrush(IndicatorBlue);
     const HGdiObj white = dc.GetStockObject(StockObject::WhiteBrush);
-    const bool across = State.Direction == Dir::Across;
+    const bool across = host_.Run().Direction == Dir::Across;
     dc.SelectObject(pen);
     DrawCircles(dc, AcrossCircles, across ? blue : white);
     DrawCircles(dc, DownCircles, across ? white : blue);

@@ -2,6 +2,7 @@
 // The "Solve" panel at the top of the tool-window column in solve mode: the direction
 // buttons with their indicator, the "?" button that peeks at the answers, and the list of
 // all clues, from which an entry can be chosen.
+#include "grid/GridHost.h"
 #include "model/PuzzleRecord.h"
 #include "platform/ToolWindow.h"
 
@@ -16,7 +17,7 @@ class TSolvePanel : public ToolWindow {
 public:
     enum : int { AcrossButtonId = 209, DownButtonId = 210, PeekButtonId = 211, ClueListId = 212 };
 
-    TSolvePanel(QWidget* parent, const std::string& title);
+    TSolvePanel(QWidget* parent, const std::string& title, GridHost& host);
     static int PanelHeight();
     // The clue list's height: what the panel leaves below the buttons, in whole lines.
     static int ClueListHeight();
@@ -42,6 +43,8 @@ public:
 private:
     void SetupWindow();
     void ChooseDirection(Dir dir);
+
+    GridHost& host_;
 
     TFocusButton* across_;
     TFocusButton* down_;

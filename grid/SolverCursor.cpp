@@ -1,11 +1,7 @@
 #include "grid/SolverCursor.h"
 
-#include "model/EntryRules.h"
-#include "grid/ClueListBox.h"
-#include "grid/ClueWindow.h"
 #include "grid/GridPainter.h"
-#include "grid/SolvePanel.h"
-#include "model/RunState.h"
+#include "model/EntryRules.h"
 
 namespace plenk {
 
@@ -60,46 +56,41 @@ std::string EntryLabel(const SolverEntry& e) {
     return std::to_string(e.number) + (e.dir == Dir::Across ? " Across: " : " Down: ");
 }
 
-std::optional<Square> CursorSquare() {
-    if (!State.HasCursor()) return std::nullopt;
-    return SquareAt(State.CursorX, State.CursorY);
+std::optional<Square> CursorSquare(const PuzzleRecord& p, const RunState& state) {
+    if (!state.HasCursor()) return std::nullopt;
+    return SquareAt(p, state.CursorX, state.CursorY);
 }
 
-std::optional<SolverEntry> CursorEntry() {
-    const auto s = CursorSquare();
+std::optional<SolverEntry> CursorEntry(const PuzzleRecord& p, const RunState& state) {
+    const auto s = CursorSquare(p, state);
     if (!s) return std::nullopt;
-    return EntryThrough(Puzzle, *s, State.HighlightDirection);
+    return EntryThrough(p, *s, state.HighlightDirection);
 }
 
-std::string SolverClueText() {
-    const std::string clue = State.CurrentClue.Str();
-    const auto entry = CursorEntry();
+std::optional<int> CursorSlot(const PuzzleRecord& p, const RunState& state) {
+    const auto s = CursorSquare(p, state);
+    const auto entry = s ? UnnumberedEntryThrough(p, *s, state.HighlightDirection) : std::nullopt;
+    if (!entry) return std::nullopt;
+    return entry->slot;
+}
+
+std::string SolverClueText(const PuzzleRecord& p, const RunState& state) {
+    const std::string clue = state.CurrentClue.Str();
+    const auto entry = CursorEntry(p, state);
     return entry ? EntryLabel(*entry) + clue : clue;
 }
 
-void PlaceSolverCursor(Square s, const SolverEntry& entry, const SolveWindows& windows) {
-    if (State.HasCursor()) PaintRun(State.CursorX, State.CursorY, RunLook::Plain, State.HighlightDirection);
+void PlaceSolverCursor(GridHost& host, Square s, const SolverEntry& entry) {
+    RunState& state = host.Run();
+    if (state.HasCursor()) PaintRun(host, state.CursorX, state.CursorY, RunLook::Plain, state.HighlightDirection);
     // A point of the square, as the clue list places the cursor on an entry's first square.
-    State.CursorX = static_cast<std::int16_t>(SquareLeft(s.x));
-    State.CursorY = static_cast<std::int16_t>(SquareTop(s.y));
-    State.HighlightDirection = entry.dir;
-    PaintRun(State.CursorX, State.CursorY, RunLook::Highlighted, entry.dir);
-    State.CurrentClue = Puzzle.Clue(entry.slot);
-    if (State.Direction != entry.dir) {
-        State.Direction = entry.dir;
-        if (windows.panel) windows.panel->Invalidate();  // the direction indicator
-    }
-    FollowCursor(windows);
-}
-
-void FollowCursor(const SolveWindows& windows) {
-    if (windows.clue) windows.clue->Invalidate();
-    if (!windows.panel) return;
-    TClueListBox& list = windows.panel->ClueList();
-    const auto cursor = CursorSquare();
-    const auto entry = cursor ? UnnumberedEntryThrough(Puzzle, *cursor, State.HighlightDirection) : std::nullopt;
-    if (entry) list.SelectSlot(entry->slot);
-    else list.ClearSelection();
+    state.CursorX = static_cast<std::int16_t>(SquareLeft(host.Record(), s.x));
+    state.CursorY = static_cast<std::int16_t>(SquareTop(host.Record(), s.y));
+    state.HighlightDirection = entry.dir;
+    state.Direction = entry.dir;
+    PaintRun(host, state.CursorX, state.CursorY, RunLook::Highlighted, entry.dir);
+    state.CurrentClue = host.Record().Clue(entry.slot);
+    host.ClueChanged();
 }
 
 }  // namespace plenk

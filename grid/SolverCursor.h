@@ -1,23 +1,16 @@
 #pragma once
 // The solver's view's cursor: which entry it is in, and putting it on any square of an
-// entry, with the clue list and the Clue window following it.
+// entry, the entry's clue current.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "grid/GridGeometry.h"
+#include "grid/GridHost.h"
 #include "model/PuzzleRecord.h"
+#include "model/RunState.h"
 
 namespace plenk {
-
-class TClueWindow;
-class TSolvePanel;
-
-// The solve-mode windows that show where the cursor is; either may be missing.
-struct SolveWindows {
-    TSolvePanel* panel = nullptr;
-    TClueWindow* clue = nullptr;
-};
 
 // An entry the solver can type into: one whose first square refers to a clue slot.
 struct SolverEntry {
@@ -39,17 +32,17 @@ std::vector<Square> EntrySquares(const PuzzleRecord& p, const SolverEntry& e);
 std::string EntryLabel(const SolverEntry& e);
 
 // The square and the entry the cursor is in, in the highlight direction.
-std::optional<Square> CursorSquare();
-std::optional<SolverEntry> CursorEntry();
+std::optional<Square> CursorSquare(const PuzzleRecord& p, const RunState& state);
+std::optional<SolverEntry> CursorEntry(const PuzzleRecord& p, const RunState& state);
+// The clue slot of the cursor's entry, which the clue list follows: found without
+// numbering the grid.
+std::optional<int> CursorSlot(const PuzzleRecord& p, const RunState& state);
 // What the Clue window shows: the current clue, led by its entry's label while the cursor
 // is in an entry.
-std::string SolverClueText();
+std::string SolverClueText(const PuzzleRecord& p, const RunState& state);
 
 // The cursor onto square `s` of `entry`: the old run plain, the new one highlighted from
 // `s` to the entry's end, the entry's clue current; the direction becomes the entry's.
-void PlaceSolverCursor(Square s, const SolverEntry& entry, const SolveWindows& windows);
-// The clue list selects the cursor's entry and scrolls it into view (or selects nothing
-// without a cursor), and the Clue window redraws.
-void FollowCursor(const SolveWindows& windows);
+void PlaceSolverCursor(GridHost& host, Square s, const SolverEntry& entry);
 
 }  // namespace plenk

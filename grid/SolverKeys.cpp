@@ -5,7 +5,6 @@
 #include "grid/CheckReveal.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
-#include "model/RunState.h"
 
 namespace plenk {
 
@@ -17,55 +16,56 @@ Square Step(Square s, Dir dir, int by) {
 
 // The next white square from `s` in a direction, over any black squares; `s` itself at
 // the edge of the grid.
-Square NextWhite(Square s, Dir axis, int by) {
-    for (Square t = Step(s, axis, by); Puzzle.Inside(t.x, t.y); t = Step(t, axis, by))
-        if (!Puzzle.IsBlack(t.x, t.y)) return t;
+Square NextWhite(const PuzzleRecord& p, Square s, Dir axis, int by) {
+    for (Square t = Step(s, axis, by); p.Inside(t.x, t.y); t = Step(t, axis, by))
+        if (!p.IsBlack(t.x, t.y)) return t;
     return s;
 }
 
-void StartOn(const SolverEntry& e, const SolveWindows& windows) { PlaceSolverCursor(e.first, e, windows); }
+void StartOn(GridHost& host, const SolverEntry& e) { PlaceSolverCursor(host, e.first, e); }
 
 // An arrow key: its direction's axis wins; a square that lies in no entry of that axis
 // takes its crossing entry instead, and one in no entry at all is not moved to.
-void Arrow(Dir axis, int by, const SolveWindows& windows) {
-    const auto cursor = CursorSquare();
+void Arrow(GridHost& host, Dir axis, int by) {
+    const PuzzleRecord& p = host.Record();
+    const auto cursor = CursorSquare(p, host.Run());
     if (!cursor) {
-        for (const SolverEntry& e : SolverEntries(Puzzle))
-            if (e.dir == axis) return StartOn(e, windows);
+        for (const SolverEntry& e : SolverEntries(p))
+            if (e.dir == axis) return StartOn(host, e);
         return;
     }
-    const Square target = NextWhite(*cursor, axis, by);
-    auto entry = EntryThrough(Puzzle, target, axis);
-    if (!entry) entry = EntryThrough(Puzzle, target, Opposite(axis));
-    if (entry) PlaceSolverCursor(target, *entry, windows);
+    const Square target = NextWhite(p, *cursor, axis, by);
+    auto entry = EntryThrough(p, target, axis);
+    if (!entry) entry = EntryThrough(p, target, Opposite(axis));
+    if (entry) PlaceSolverCursor(host, target, *entry);
 }
 
-void WalkEntries(int by, const SolveWindows& windows) {
-    const std::vector<SolverEntry> entries = SolverEntries(Puzzle);
+void WalkEntries(GridHost& host, int by) {
+    const std::vector<SolverEntry> entries = SolverEntries(host.Record());
     if (entries.empty()) return;
-    const auto current = CursorEntry();
+    const auto current = CursorEntry(host.Record(), host.Run());
     const auto at = current ? std::find(entries.begin(), entries.end(), *current) : entries.end();
     const int n = static_cast<int>(entries.size());
     int next = by > 0 ? 0 : n - 1;
     if (at != entries.end()) next = (static_cast<int>(at - entries.begin()) + by + n) % n;
-    StartOn(entries[static_cast<std::size_t>(next)], windows);
+    StartOn(host, entries[static_cast<std::size_t>(next)]);
 }
 
 // Home (EntryStart) or End (EntryEnd).
-void ToEntryEnd(SolverKey end, const SolveWindows& windows) {
-    const auto entry = CursorEntry();
-    if (!entry) return WalkEntries(1, windows);
-    const std::vector<Square> squares = EntrySquares(Puzzle, *entry);
-    PlaceSolverCursor(end == SolverKey::EntryEnd ? squares.back() : squares.front(), *entry, windows);
+void ToEntryEnd(GridHost& host, SolverKey end) {
+    const auto entry = CursorEntry(host.Record(), host.Run());
+    if (!entry) return WalkEntries(host, 1);
+    const std::vector<Square> squares = EntrySquares(host.Record(), *entry);
+    PlaceSolverCursor(host, end == SolverKey::EntryEnd ? squares.back() : squares.front(), *entry);
 }
 
 // The cursor's square loses its letter; it stays the first square of the highlight.
-void ClearCursorSquare() {
-    const auto s = CursorSquare();
+void ClearCursorSquare(GridHost& host) {
+    const auto s = CursorSquare(host.Record(), host.Run());
     if (!s) return;
-    Puzzle.Guess(s->x, s->y) = 0;
-    State.Changed = true;
-    PaintTypedSquare(*s, ' ', RunLook::Highlighted);
+    host.Record().Guess(s->x, s->y) = 0;
+    host.Run().Changed = true;
+    PaintTypedSquare(host, *s, ' ', RunLook::Highlighted);
 }
 
 }  // namespace
@@ -87,35 +87,33 @@ std::optional<SolverEntry> NextOpenEntry(const PuzzleRecord& p, const SolverEntr
     return std::nullopt;
 }
 
-void PressSolverKey(SolverKey key, const SolveWindows& windows) {
+void PressSolverKey(GridHost& host, SolverKey key) {
     switch (key) {
-    case SolverKey::Left: Arrow(Dir::Across, -1, windows); break;
-    case SolverKey::Right: Arrow(Dir::Across, 1, windows); break;
-    case SolverKey::Up: Arrow(Dir::Down, -1, windows); break;
-    case SolverKey::Down: Arrow(Dir::Down, 1, windows); break;
-    case SolverKey::NextEntry: WalkEntries(1, windows); break;
-    case SolverKey::PreviousEntry: WalkEntries(-1, windows); break;
+    case SolverKey::Left: Arrow(host, Dir::Across, -1); break;
+    case SolverKey::Right: Arrow(host, Dir::Across, 1); break;
+    case SolverKey::Up: Arrow(host, Dir::Down, -1); break;
+    case SolverKey::Down: Arrow(host, Dir::Down, 1); break;
+    case SolverKey::NextEntry: WalkEntries(host, 1); break;
+    case SolverKey::PreviousEntry: WalkEntries(host, -1); break;
     case SolverKey::EntryStart:
-    case SolverKey::EntryEnd: ToEntryEnd(key, windows); break;
-    case SolverKey::ClearSquare: ClearCursorSquare(); break;
+    case SolverKey::EntryEnd: ToEntryEnd(host, key); break;
+    case SolverKey::ClearSquare: ClearCursorSquare(host); break;
     }
 }
 
-void TypeSolverKey(unsigned char c, const SolveWindows& windows) {
-    const auto typedAt = CursorSquare();
-    const Dir dir = State.HighlightDirection;
-    if (c == '+' && typedAt) MarkRevealed(Puzzle, *typedAt);
-    TypeKey(c, dir);
-    const auto typedInto = typedAt && !State.HasCursor() ? EntryThrough(Puzzle, *typedAt, dir) : std::nullopt;
-    if (typedInto)
-        if (const auto next = NextOpenEntry(Puzzle, *typedInto)) {
-            const std::vector<Square> squares = EntrySquares(Puzzle, *next);
-            const Square empty =
-                *std::find_if(squares.begin(), squares.end(), [](Square s) { return IsEmptySquare(Puzzle, s); });
-            PlaceSolverCursor(empty, *next, windows);
-            return;
-        }
-    FollowCursor(windows);
+void TypeSolverKey(GridHost& host, unsigned char c) {
+    const PuzzleRecord& p = host.Record();
+    const auto typedAt = CursorSquare(p, host.Run());
+    const Dir dir = host.Run().HighlightDirection;
+    if (c == '+' && typedAt) MarkRevealed(p, host.Run(), *typedAt);
+    TypeKey(host, c, dir);
+    if (!typedAt || host.Run().HasCursor()) return;
+    const auto typedInto = EntryThrough(p, *typedAt, dir);
+    const auto next = typedInto ? NextOpenEntry(p, *typedInto) : std::nullopt;
+    if (!next) return;
+    const std::vector<Square> squares = EntrySquares(p, *next);
+    PlaceSolverCursor(host, *std::find_if(squares.begin(), squares.end(), [&](Square s) { return IsEmptySquare(p, s); }),
+                      *next);
 }
 
 }  // namespace plenk

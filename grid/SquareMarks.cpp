@@ -4,7 +4,6 @@
 #include <string>
 
 #include "res/Layout.h"
-#include "model/RunState.h"
 #include "platform/Dc.h"
 
 namespace plenk {
@@ -16,7 +15,7 @@ namespace {
 constexpr int SmallestNumber = 7;
 constexpr int CornerGap = 2;  // from the square's outline to a number or the mark
 
-void DrawNumber(Dc& dc, Square s, int number) {
+void DrawNumber(Dc& dc, const PuzzleRecord& p, Square s, int number) {
     LogFont lf;
     lf.Height = SquareMarks::NumberHeight();
     lf.FaceName = "Helv";
@@ -24,16 +23,16 @@ void DrawNumber(Dc& dc, Square s, int number) {
     dc.SelectObject(font);
     dc.SetTextColor(NumberColour);
     dc.SetBkMode(BkMode::Transparent);  // the square's white or yellow shows through
-    dc.TextOut(SquareMarks::NumberLeft(s.x), SquareMarks::NumberTop(s.y), std::to_string(number));
+    dc.TextOut(SquareMarks::NumberLeft(p, s.x), SquareMarks::NumberTop(p, s.y), std::to_string(number));
     dc.SelectObject(dc.GetStockObject(StockObject::SystemFont));
     dc.DeleteObject(font);
 }
 
-void DrawRevealedMark(Dc& dc, Square s) {
+void DrawRevealedMark(Dc& dc, const PuzzleRecord& p, Square s) {
     const HGdiObj brush = dc.CreateSolidBrush(RevealedColour);
     dc.SelectObject(brush);
     dc.SelectObject(dc.GetStockObject(StockObject::NullPen));
-    const RectI r = SquareMarks::RevealedMark(s);
+    const RectI r = SquareMarks::RevealedMark(p, s);
     dc.Rectangle(r.left, r.top, r.right, r.bottom);
     dc.SelectObject(dc.GetStockObject(StockObject::WhiteBrush));
     dc.DeleteObject(brush);
@@ -48,31 +47,31 @@ int SquareMarks::NumberOf(Square s) const {
 }
 
 int SquareMarks::NumberHeight() { return std::max(SmallestNumber, Layout.CellSize / 3); }
-int SquareMarks::NumberLeft(int x) { return SquareLeft(x) + CornerGap; }
-int SquareMarks::NumberTop(int y) { return SquareTop(y) + 1; }
+int SquareMarks::NumberLeft(const PuzzleRecord& p, int x) { return SquareLeft(p, x) + CornerGap; }
+int SquareMarks::NumberTop(const PuzzleRecord& p, int y) { return SquareTop(p, y) + 1; }
 
 // A small square in the top-right corner; with the null pen Rectangle fills all but its
 // right and bottom pixel.
-RectI SquareMarks::RevealedMark(Square s) {
+RectI SquareMarks::RevealedMark(const PuzzleRecord& p, Square s) {
     const int side = std::max(3, Layout.CellSize / 6);
-    const int right = SquareLeft(s.x) + Layout.CellSize - CornerGap + 1;
-    const int top = SquareTop(s.y) + CornerGap;
+    const int right = SquareLeft(p, s.x) + Layout.CellSize - CornerGap + 1;
+    const int top = SquareTop(p, s.y) + CornerGap;
     return {right - side - 1, top, right, top + side + 1};
 }
 
 void SquareMarks::Draw(Dc& dc, Square s) const {
     const int number = NumberOf(s);
-    const bool revealed = State.Revealed[s.x - 1][s.y - 1];
+    const bool revealed = state_.Revealed[s.x - 1][s.y - 1];
     if (!number && !revealed) return;
     dc.SaveDC();
-    if (number) DrawNumber(dc, s, number);
-    if (revealed) DrawRevealedMark(dc, s);
+    if (number) DrawNumber(dc, p_, s, number);
+    if (revealed) DrawRevealedMark(dc, p_, s);
     dc.RestoreDC(-1);
 }
 
-std::optional<SquareMarks> SolverViewMarks() {
-    if (!State.SolverView) return std::nullopt;
-    return SquareMarks(Puzzle);
+std::optional<SquareMarks> SolverViewMarks(const PuzzleRecord& p, const RunState& state) {
+    if (!state.SolverView) return std::nullopt;
+    return SquareMarks(p, state);
 }
 
 }  // namespace plenk

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "model/EntryRules.h"
+#include "model/RunState.h"
 #include "grid/GridGeometry.h"
 #include "platform/Palette.h"
 
@@ -18,17 +19,16 @@ inline constexpr Rgb RevealedColour = palette::Red;
 
 class SquareMarks {
 public:
-    // The grid as it stands while the marks are drawn; the revealed squares are read as
-    // each is drawn.
-    explicit SquareMarks(const PuzzleRecord& p) : p_(p) {}
+    // The grid and the revealed squares as they stand while the marks are drawn.
+    SquareMarks(const PuzzleRecord& p, const RunState& state) : p_(p), state_(state) {}
     // The marks of one white square, leaving the context's objects and colours as they were.
     void Draw(Dc& dc, Square s) const;
 
     // Where a number and the revealed mark go in a square, and how big they are.
     static int NumberHeight();
-    static int NumberLeft(int x);
-    static int NumberTop(int y);
-    static RectI RevealedMark(Square s);
+    static int NumberLeft(const PuzzleRecord& p, int x);
+    static int NumberTop(const PuzzleRecord& p, int y);
+    static RectI RevealedMark(const PuzzleRecord& p, Square s);
 
 private:
     // 0 for a square that starts no entry. The grid is numbered when a number is first
@@ -36,10 +36,11 @@ private:
     int NumberOf(Square s) const;
 
     const PuzzleRecord& p_;
+    const RunState& state_;
     mutable std::optional<SquareNumbers> numbers_;
 };
 
 // The marks to draw while the solver's view is on; none while it is off.
-std::optional<SquareMarks> SolverViewMarks();
+std::optional<SquareMarks> SolverViewMarks(const PuzzleRecord& p, const RunState& state);
 
 }  // namespace plenk

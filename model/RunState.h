@@ -1,5 +1,6 @@
 #pragma once
-// The one puzzle and the state that every part of the program shares for the whole run.
+// The state of a run that the parts of the program share besides the record: the mode, the
+// cursor, the current clue, the print settings and the puzzle's file.
 #include <cstdint>
 #include <string>
 
@@ -30,13 +31,10 @@ struct RunState {
     bool HasCursor() const { return CursorX != 0; }
 };
 
-inline PuzzleRecord Puzzle;
-inline RunState State;
-
-// Back to the state at start-up, record included (for tests and a fresh main window).
-inline void ResetRunState() {
-    State = RunState{};
-    Puzzle = PuzzleRecord{};
-}
+// The path buffers of the main window.
+struct PuzzlePaths {
+    std::string DialogPath;             // handed to and returned by the file dialogs
+    std::string PuzzlePath = "*.PLZ";   // the current puzzle as it was opened; the caption shows it
+};
 
 }  // namespace plenk

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/PuzzleWindow.h"
+#include "app/RunData.h"
 #include "model/PuzzleFile.h"
-#include "model/RunState.h"
 #include "platform/Modal.h"
 #include "platform/Settings.h"
 

@@ -314,7 +314,7 @@ TEST_F(CrosswordConversionTest, AConvertedPuzzleSolvesToTheCongratulations) {
     window->Command(CM_SOLVE);
     ASSERT_TRUE(window->PuzzleOpen);
     const auto pick = [&](int x, int y, Qt::MouseButton button, const char* letters) {
-        const QPoint at(SquareLeft(x) + Layout.CellSize / 2, SquareTop(y) + Layout.CellSize / 2);
+        const QPoint at(SquareLeft(Puzzle, x) + Layout.CellSize / 2, SquareTop(Puzzle, y) + Layout.CellSize / 2);
         QTest::mouseClick(&window->Client(), button, {}, at);
         QTest::keyClicks(&window->Client(), letters);
     };

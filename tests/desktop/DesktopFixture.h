@@ -15,8 +15,8 @@
 
 #include "XSession.h"
 #include "app/PuzzleWindow.h"
+#include "app/RunData.h"
 #include "model/PuzzleFile.h"
-#include "model/RunState.h"
 #include "platform/Modal.h"
 #include "platform/Settings.h"
 

@@ -64,7 +64,7 @@ protected:
 
     QPoint SquareOnScreen(int x, int y) const {
         const int half = Layout.CellSize / 2;
-        return OnScreen(QRect(SquareLeft(x) + half, SquareTop(y) + half, 1, 1)).topLeft();
+        return OnScreen(QRect(SquareLeft(Puzzle, x) + half, SquareTop(Puzzle, y) + half, 1, 1)).topLeft();
     }
     // The squares whose letter shows on the screen: navy ink inside them.
     std::set<std::pair<int, int>> SquaresWithInk() {
@@ -73,7 +73,7 @@ protected:
         for (int x = 1; x <= Puzzle.Size; ++x)
             for (int y = 1; y <= Puzzle.Size; ++y) {
                 if (Puzzle.IsBlack(x, y)) continue;
-                const QImage inside = grid.copy(SquareLeft(x) + 2, SquareTop(y) + 2, Layout.CellSize - 3,
+                const QImage inside = grid.copy(SquareLeft(Puzzle, x) + 2, SquareTop(Puzzle, y) + 2, Layout.CellSize - 3,
                                                 Layout.CellSize - 3);
                 if (CountPixels(inside, IsInk) > 3) inked.insert({x, y});
             }

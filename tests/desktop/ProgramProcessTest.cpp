@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "DesktopFixture.h"
+#include "app/RunData.h"
 #include "formats/Ipuz.h"
 #include "grid/GridGeometry.h"
 #include "model/CrosswordText.h"
 #include "model/PuzzleFile.h"
-#include "model/RunState.h"
 #include "platform/SystemMetrics.h"
 #include "res/Layout.h"
 
@@ -120,7 +120,7 @@ protected:
     QPoint SquareOnScreen(const QString& window, int x, int y) {
         const int half = Layout.CellSize / 2;
         return display.Origin(window.toUInt()) +
-               QPoint(SquareLeft(x) + half, GetSystemMetrics(SM_CYMENU) + SquareTop(y) + half);
+               QPoint(SquareLeft(Puzzle, x) + half, GetSystemMetrics(SM_CYMENU) + SquareTop(Puzzle, y) + half);
     }
     // A click on square (6, 6), the letters typed, and waited for until both show.
     void TypeIntoTheGrid(const QString& window, const QString& letters) {

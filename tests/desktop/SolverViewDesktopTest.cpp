@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "DesktopFixture.h"
+#include "app/RunData.h"
+#include "app/Scoring.h"
 #include "grid/GridGeometry.h"
-#include "res/Layout.h"
-#include "grid/Scoring.h"
 #include "grid/SolverCursor.h"
 #include "platform/Profile.h"
 #include "res/CommandIds.h"
+#include "res/Layout.h"
 
 namespace plenk::test {
 namespace {
@@ -37,8 +38,8 @@ protected:
     // The answer's letters from the cursor to the end of its entry, as xdotool names keys.
     static QStringList RestOfEntry() {
         QStringList keys;
-        const auto entry = CursorEntry();
-        const auto cursor = CursorSquare();
+        const auto entry = CursorEntry(Puzzle, State);
+        const auto cursor = CursorSquare(Puzzle, State);
         bool from = false;
         for (const Square& s : EntrySquares(Puzzle, *entry)) {
             from = from || s == *cursor;
@@ -47,15 +48,15 @@ protected:
         return keys;
     }
     int RedPixelsIn(Square s) {
-        const QRect inside(SquareLeft(s.x) + 1, SquareTop(s.y) + 1, Layout.CellSize - 1, Layout.CellSize - 1);
+        const QRect inside(SquareLeft(Puzzle, s.x) + 1, SquareTop(Puzzle, s.y) + 1, Layout.CellSize - 1, Layout.CellSize - 1);
         return CountPixels(display.Grab(OnScreen(inside)), IsRed);
     }
 };
 
 TEST_F(SolverViewDesktopTest, TheSampleIsSolvedWithTheKeyboardAloneAndAWordChecked) {
     Keys({"Tab"});
-    ASSERT_TRUE(WaitUntil([] { return CursorEntry().has_value(); }));
-    const SolverEntry first = *CursorEntry();
+    ASSERT_TRUE(WaitUntil([] { return CursorEntry(Puzzle, State).has_value(); }));
+    const SolverEntry first = *CursorEntry(Puzzle, State);
     EXPECT_EQ(first.number, 1);
     EXPECT_EQ(first.dir, Dir::Across);
     const std::vector<Square> squares = EntrySquares(Puzzle, first);
@@ -64,11 +65,11 @@ TEST_F(SolverViewDesktopTest, TheSampleIsSolvedWithTheKeyboardAloneAndAWordCheck
     QStringList answer = RestOfEntry();
     answer.back() = answer.back() == "q" ? "z" : "q";
     Keys(answer);
-    ASSERT_TRUE(WaitUntil([&] { return CursorEntry() && *CursorEntry() != first; }));
+    ASSERT_TRUE(WaitUntil([&] { return CursorEntry(Puzzle, State) && *CursorEntry(Puzzle, State) != first; }));
 
     // Back to it, to its end, and Check Word: a red cross on the wrong letter alone.
     Keys({"shift+Tab", "End"});
-    ASSERT_TRUE(WaitUntil([&] { return CursorSquare() == squares.back(); }));
+    ASSERT_TRUE(WaitUntil([&] { return CursorSquare(Puzzle, State) == squares.back(); }));
     Keys({"ctrl+shift+w"});
     Settle();
     EXPECT_GT(RedPixelsIn(squares.back()), 10) << "the wrong letter is crossed out";
@@ -77,17 +78,17 @@ TEST_F(SolverViewDesktopTest, TheSampleIsSolvedWithTheKeyboardAloneAndAWordCheck
     // The right letter, then every other entry as the cursor comes to it.
     Keys(RestOfEntry());
     for (int entries = 0; State.HasCursor() && entries < 200; ++entries) {
-        const auto at = CursorSquare();
+        const auto at = CursorSquare(Puzzle, State);
         Keys(RestOfEntry());
-        ASSERT_TRUE(WaitUntil([&] { return !State.HasCursor() || CursorSquare() != at; }));
+        ASSERT_TRUE(WaitUntil([&] { return !State.HasCursor() || CursorSquare(Puzzle, State) != at; }));
     }
     ASSERT_TRUE(WaitUntil([] { return CompareGuesses(Puzzle).allCorrect; }));
     EXPECT_FALSE(State.HasCursor()) << "every square is filled: there is no entry left to go to";
 
     // An arrow key picks up again where it points.
     Keys({"Down"});
-    ASSERT_TRUE(WaitUntil([] { return CursorEntry().has_value(); }));
-    EXPECT_EQ(CursorEntry()->dir, Dir::Down);
+    ASSERT_TRUE(WaitUntil([] { return CursorEntry(Puzzle, State).has_value(); }));
+    EXPECT_EQ(CursorEntry(Puzzle, State)->dir, Dir::Down);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(WindowManagerTest, AKeyTypedWhileTheSaveConfirmationIsUpReachesTheGrid) {
     Open(Cat(), CM_CONSTRUCT_OPEN);
     const int half = Layout.CellSize / 2;
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                      window->Client().mapTo(window.get(), QPoint(SquareLeft(1) + half, SquareTop(1) + half)));
+                      window->Client().mapTo(window.get(), QPoint(SquareLeft(Puzzle, 1) + half, SquareTop(Puzzle, 1) + half)));
     ASSERT_TRUE(State.HasCursor());
     QProcess::startDetached("sh", {"-c", "sleep 0.4; xdotool type x"});  // typed during the second
     window->Command(CM_SAVE);
@@ -114,7 +114,7 @@ TEST_F(WindowManagerTest, MistakeCrossesStayUntilAnotherWindowHasBeenOverThem) {
     wrong.Guess(1, 1) = 'X';
     Open(wrong, CM_SOLVE);
     const int cell = Layout.CellSize;
-    const QRect grid = OnScreen(QRect(SquareLeft(1), SquareTop(1), 3 * cell + 1, 3 * cell + 1));
+    const QRect grid = OnScreen(QRect(SquareLeft(Puzzle, 1), SquareTop(Puzzle, 1), 3 * cell + 1, 3 * cell + 1));
     script.reset();  // a real question box, answered with Enter as a user would
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [] {
@@ -169,7 +169,7 @@ TEST_F(WindowManagerTest, ClicksOnTheMainWindowWhileTheClueEditorIsOpenLeaveTheK
     QTest::keyClicks(editor->Edit(), "Half");
 
     const int half = Layout.CellSize / 2;
-    const QPoint onTheGrid = OnScreen(QRect(SquareLeft(3) + half, SquareTop(3) + half, 1, 1)).topLeft();
+    const QPoint onTheGrid = OnScreen(QRect(SquareLeft(Puzzle, 3) + half, SquareTop(Puzzle, 3) + half, 1, 1)).topLeft();
     QMenuBar* bar = window->menuBar();
     const QPoint onTheMenu = bar->mapToGlobal(bar->actionGeometry(bar->actions().at(0)).center());
     const struct {

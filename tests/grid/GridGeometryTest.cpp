@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GridFixture.h"
-#include "model/RunState.h"
+#include "GridHostFixture.h"
 
 namespace plenk {
 namespace {
@@ -9,12 +8,13 @@ namespace {
 class GridGeometry : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetRunState();
         saved = Layout;
         Layout.CellSize = 18;  // the pinned 640 x 480 screen's
     }
     void TearDown() override { Layout = saved; }
     LayoutMetrics saved;
+    PuzzleRecord Puzzle;
+    RunState State;
 };
 
 TEST_F(GridGeometry, SmallerGridsSitCentredInTheFrame) {
@@ -24,9 +24,9 @@ TEST_F(GridGeometry, SmallerGridsSitCentredInTheFrame) {
     };
     for (const auto& c : cases) {
         Puzzle.Size = static_cast<std::int16_t>(c.size);
-        EXPECT_EQ(GridOrigin(), c.origin) << "size " << c.size;
-        EXPECT_EQ(SquareLeft(1), c.origin);
-        EXPECT_EQ(SquareTop(c.size), c.origin + (c.size - 1) * 18);
+        EXPECT_EQ(GridOrigin(Puzzle), c.origin) << "size " << c.size;
+        EXPECT_EQ(SquareLeft(Puzzle, 1), c.origin);
+        EXPECT_EQ(SquareTop(Puzzle, c.size), c.origin + (c.size - 1) * 18);
     }
 }
 
@@ -50,7 +50,7 @@ TEST_F(GridGeometry, SquareAtFindsTheSquareUnderAPoint) {
     };
     for (const auto& c : cases) {
         Puzzle.Size = static_cast<std::int16_t>(c.size);
-        EXPECT_EQ(SquareAt(c.px, c.py), c.hit) << "size " << c.size << " at " << c.px << ", " << c.py;
+        EXPECT_EQ(SquareAt(Puzzle, c.px, c.py), c.hit) << "size " << c.size << " at " << c.px << ", " << c.py;
     }
 }
 
@@ -76,8 +76,8 @@ TEST_F(GridGeometry, ASquareShowsTheLetterOfTheMode) {
         State.ConstructMode = !State.SolveMode;
         Puzzle.Sol(2, 2) = c.solution;
         Puzzle.Guess(2, 2) = c.guess;
-        EXPECT_EQ(ShownLetter({2, 2}), c.shown) << int(c.solution) << " / " << int(c.guess);
-        EXPECT_EQ(PresentContent({2, 2}), c.shown ? c.shown : ' ');
+        EXPECT_EQ(ShownLetter(Puzzle, State, {2, 2}), c.shown) << int(c.solution) << " / " << int(c.guess);
+        EXPECT_EQ(PresentContent(Puzzle, State, {2, 2}), c.shown ? c.shown : ' ');
     }
 }
 

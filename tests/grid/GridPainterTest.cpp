@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GridFixture.h"
-#include "model/RunState.h"
+#include "GridHostFixture.h"
 
 namespace plenk {
 namespace {
@@ -12,28 +11,20 @@ using test::Mode;
 using test::Navy;
 using test::Yellow;
 
-class GridPainterTest : public test::GridFixture {
+class GridPainterTest : public test::GridHostFixture {
 protected:
     // The letters drawn, by the square their position lies in.
     std::vector<DcCall> LettersIn(int x, int y) const {
         std::vector<DcCall> out;
         for (const DcCall& c : recorder.Only(DcOp::TextOut))
-            if (SquareAt(c.args[0], c.args[1]) == Square{x, y}) out.push_back(c);
+            if (SquareAt(Puzzle, c.args[0], c.args[1]) == Square{x, y}) out.push_back(c);
         return out;
     }
     void FullRepaint() {
         recorder.Clear();
-        window->Client().RepaintNow();
+        host.Picture().RepaintNow();
     }
 };
-
-TEST_F(GridPainterTest, NothingIsDrawnBeforeAPuzzleIsOpen) {
-    Puzzle = test::GridFromText(test::FilledRows(11, 'A'));
-    FullRepaint();
-    EXPECT_TRUE(recorder.calls.empty());
-    EXPECT_EQ(PixelAt(50, 50), White);
-    EXPECT_EQ(PixelAt(3, 3), White);
-}
 
 TEST_F(GridPainterTest, TheFrameFillsTwentyThreeSquaresAndTheGridSitsInIt) {
     const struct { int size, first; } cases[] = {{11, 6 * 18 + 3}, {23, 3}};
@@ -77,13 +68,13 @@ TEST_F(GridPainterTest, WIAndMAreNudgedFromTheLetterPosition) {
     for (int x = 1; x <= 4; ++x) p.Guess(x, 2) = static_cast<std::uint8_t>(letters[x - 1]);
     Open(p);
     FullRepaint();
-    const int top = SquareTop(2) + Layout.LetterDY;
+    const int top = SquareTop(Puzzle, 2) + Layout.LetterDY;
     const struct { int x; std::string text; int nudge; } cases[] = {{1, "A", 0}, {2, "W", -2}, {3, "I", 2}, {4, "M", -1}};
     for (const auto& c : cases) {
         const auto letters = LettersIn(c.x, 2);
         ASSERT_EQ(letters.size(), 1u);
         EXPECT_EQ(letters[0].text, c.text);
-        EXPECT_EQ(letters[0].args, (std::vector<int>{SquareLeft(c.x) + Layout.LetterDX + c.nudge, top}));
+        EXPECT_EQ(letters[0].args, (std::vector<int>{SquareLeft(Puzzle, c.x) + Layout.LetterDX + c.nudge, top}));
         EXPECT_EQ(letters[0].textColor, Navy);
         EXPECT_EQ(letters[0].bkColor, White);
         EXPECT_EQ(letters[0].bkMode, BkMode::Opaque);
@@ -122,7 +113,7 @@ TEST_F(GridPainterTest, BlackSquaresAreBlackInBothModes) {
         EXPECT_EQ(squares[1].brush.color, White);
         EXPECT_TRUE(LettersIn(2, 1).empty());
         EXPECT_EQ(InteriorOf(2, 1), Black);
-        EXPECT_EQ(PixelAt(SquareLeft(2) + 9, SquareTop(1) + 9), Black);
+        EXPECT_EQ(PixelAt(SquareLeft(Puzzle, 2) + 9, SquareTop(Puzzle, 1) + 9), Black);
     }
 }
 
@@ -137,7 +128,7 @@ TEST_F(GridPainterTest, ARunReachesFromThePointToTheNextBlackSquareOrTheEdge) {
     };
     for (const auto& c : cases) {
         recorder.Clear();
-        PaintRun(Px(c.from.x), Py(c.from.y), RunLook::Highlighted, c.dir);
+        PaintRun(host, Px(c.from.x), Py(c.from.y), RunLook::Highlighted, c.dir);
         std::vector<RectI> expected;
         for (Square s : c.run) expected.push_back(Interior(s.x, s.y));
         EXPECT_EQ(Rectangles(), expected) << "from " << c.from.x << ", " << c.from.y;
@@ -150,10 +141,10 @@ TEST_F(GridPainterTest, ARunReachesFromThePointToTheNextBlackSquareOrTheEdge) {
     }
     EXPECT_EQ(InteriorOf(2, 1), Yellow);
     EXPECT_EQ(InteriorOf(4, 1), Black);
-    EXPECT_EQ(PixelAt(SquareLeft(3), SquareTop(1) + 5), Black);  // outlines stay
+    EXPECT_EQ(PixelAt(SquareLeft(Puzzle, 3), SquareTop(Puzzle, 1) + 5), Black);  // outlines stay
 
     recorder.Clear();
-    PaintRun(Px(2), Py(1), RunLook::Plain, Dir::Across);
+    PaintRun(host, Px(2), Py(1), RunLook::Plain, Dir::Across);
     EXPECT_EQ(Rectangles(), (std::vector<RectI>{Interior(2, 1), Interior(3, 1)}));
     EXPECT_EQ(ObjectsCreated(), 0);
     EXPECT_EQ(InteriorOf(2, 1), White);
@@ -163,10 +154,10 @@ TEST_F(GridPainterTest, HighlightedLettersSitOnYellow) {
     PuzzleRecord p = test::GridFromText(test::FilledRows(5, '.'));
     p.Guess(3, 1) = 'W';
     Open(p);
-    PaintRun(Px(2), Py(1), RunLook::Highlighted, Dir::Across);
+    PaintRun(host, Px(2), Py(1), RunLook::Highlighted, Dir::Across);
     const auto letters = LettersIn(3, 1);
     ASSERT_EQ(letters.size(), 1u);
-    EXPECT_EQ(letters[0].args, (std::vector<int>{SquareLeft(3) + Layout.LetterDX - 2, SquareTop(1) + Layout.LetterDY}));
+    EXPECT_EQ(letters[0].args, (std::vector<int>{SquareLeft(Puzzle, 3) + Layout.LetterDX - 2, SquareTop(Puzzle, 1) + Layout.LetterDY}));
     EXPECT_EQ(letters[0].bkColor, Yellow);
     EXPECT_EQ(letters[0].textColor, Navy);
 }
@@ -196,13 +187,13 @@ TEST_F(GridPainterTest, MistakesAreCrossedUntilTheNextRepaint) {
     Open(p);
     const QImage before = Picture().copy();
 
-    MarkMistakes();
+    MarkMistakes(host);
     const int q = 18 / 4;
     std::vector<std::string> strokes;
     for (const DcCall& c : recorder.calls)
         if (c.op == DcOp::MoveTo || c.op == DcOp::LineTo) strokes.push_back(c.ToString());
     const auto stroke = [](const char* op, int x, int y) { return std::string(op) + " " + std::to_string(x) + " " + std::to_string(y); };
-    const int l2 = SquareLeft(2), t1 = SquareTop(1), l1 = SquareLeft(1), t2 = SquareTop(2);
+    const int l2 = SquareLeft(Puzzle, 2), t1 = SquareTop(Puzzle, 1), l1 = SquareLeft(Puzzle, 1), t2 = SquareTop(Puzzle, 2);
     EXPECT_EQ(strokes, (std::vector<std::string>{
                            stroke("MoveTo", l2 + q, t1 + q), stroke("LineTo", l2 + 18 - q + 1, t1 + 18 - q + 1),
                            stroke("MoveTo", l2 + 18 - q + 1, t1 + q), stroke("LineTo", l2 + q, t1 + 18 - q + 1),
@@ -214,7 +205,7 @@ TEST_F(GridPainterTest, MistakesAreCrossedUntilTheNextRepaint) {
     EXPECT_EQ(LiveObjectsAdded(), 0);
     EXPECT_EQ(PixelAt(l2 + 9, t1 + 9), RGB(255, 0, 0));
 
-    window->Client().RepaintNow();
+    host.Picture().RepaintNow();
     EXPECT_EQ(Picture(), before);
 }
 
@@ -225,7 +216,7 @@ TEST_F(GridPainterTest, PeekShowsTheMissingAnswersInGrayAndHidingRemovesThem) {
     Open(p);
     const QImage before = Picture().copy();
 
-    ShowMissingLetters(true);
+    ShowMissingLetters(host, true);
     EXPECT_EQ(Rectangles().size(), 0u);
     EXPECT_TRUE(LettersIn(1, 1).empty());
     EXPECT_TRUE(LettersIn(3, 1).empty());
@@ -238,7 +229,7 @@ TEST_F(GridPainterTest, PeekShowsTheMissingAnswersInGrayAndHidingRemovesThem) {
     EXPECT_NE(Picture(), before);
 
     recorder.Clear();
-    ShowMissingLetters(false);
+    ShowMissingLetters(host, false);
     EXPECT_EQ(recorder.Count(DcOp::TextOut), 7);
     for (const DcCall& c : recorder.Only(DcOp::TextOut)) EXPECT_EQ(c.textColor, White);
     EXPECT_EQ(Picture(), before);

@@ -176,13 +176,12 @@ inline int PageWidth(const LogFont& font, const std::string& text) {
     return width;
 }
 
-// A fresh run state, settings in a temporary folder that is also the current one (the
-// puzzle page looks for the bylines file there), and a check that every page deleted
-// every pen and font it made.
+// A record and a fresh run state for the printouts, settings in a temporary folder that is
+// also the current one (the puzzle page looks for the bylines file there), and a check that
+// every page deleted every pen and font it made.
 class PrintTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetRunState();
         savedDir_ = QDir::currentPath();
         QDir::setCurrent(dir.path());
         SettingsPath = Path("plenkapp.ini");
@@ -215,6 +214,8 @@ protected:
         return pages;
     }
 
+    PuzzleRecord Puzzle;
+    RunState State;
     QTemporaryDir dir;
 
 private:

@@ -1,14 +1,14 @@
-#include "grid/Scoring.h"
+#include "app/Scoring.h"
 
 #include <memory>
 
 #include "app/PuzzleFiles.h"
 #include "app/PuzzleWindow.h"
+#include "app/RunData.h"
 #include "grid/CheckReveal.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
 #include "grid/WinnerDialog.h"
-#include "model/RunState.h"
 #include "platform/Alert.h"
 #include "platform/Modal.h"
 
@@ -19,7 +19,7 @@ namespace {
 void Congratulate(TPuzzleWindow& window) {
     MessageBeep(0);
     std::unique_ptr<TWinnerDialog> dialog = State.SolverView
-        ? std::make_unique<TWinnerDialog>(&window, RevealedNote(RevealedCount()))
+        ? std::make_unique<TWinnerDialog>(&window, RevealedNote(RevealedCount(State)))
         : std::make_unique<TWinnerDialog>(&window);
     switch (ExecDialog(*dialog)) {
     case TWinnerDialog::ClearId: ClearGuesses(); break;
@@ -33,8 +33,8 @@ void OfferToShowMistakes(TPuzzleWindow& window) {
     MessageBeep(0);
     if (MessageBox(&window, "Do you want to see your mistakes?", "Oops !", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    ClearCursor();
-    MarkMistakes();  // until the next repaint
+    ClearCursor(window);
+    MarkMistakes(window);  // until the next repaint
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void ScorePuzzle(TPuzzleWindow& window) {
 
 void ClearGuesses() {
     Puzzle.ClearGuesses();
-    ForgetRevealed();
+    ForgetRevealed(State);
     if (WritePuzzle()) State.Changed = false;  // a failed write keeps the changes pending
 }
 

@@ -43,12 +43,12 @@ protected:
     }
     // The left button on a square of the grid: the cursor in the letter tool.
     void ClickSquare(int x, int y) {
-        window->LeftButtonDown(SquareLeft(x) + Layout.CellSize / 2, SquareTop(y) + Layout.CellSize / 2);
+        window->LeftButtonDown(SquareLeft(Puzzle, x) + Layout.CellSize / 2, SquareTop(Puzzle, y) + Layout.CellSize / 2);
         window->LeftButtonUp();
     }
     std::optional<Square> CursorSquare() const {
         if (!State.HasCursor()) return std::nullopt;
-        return SquareAt(State.CursorX, State.CursorY);
+        return SquareAt(Puzzle, State.CursorX, State.CursorY);
     }
     TAutoclueWindow* Editor() const { return window->findChild<TAutoclueWindow*>(); }
     QWidget* Focus() const { return QApplication::focusWidget(); }

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "GridFixture.h"
-#include "model/RunState.h"
+#include "app/RunData.h"
 
 namespace plenk {
 namespace {
@@ -23,7 +23,7 @@ protected:
         GridFixture::SetUp();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         Open({"AB#", "CDE", "#FG"});  // nothing guessed: every letter is a mistake
-        MarkMistakes();
+        MarkMistakes(*window);
         Settle();
         ASSERT_TRUE(HasCrosses()) << "drawn straight into the window";
     }
@@ -39,7 +39,7 @@ protected:
     bool InteriorHasColour(int x, int y, Rgb colour) const {
         for (int dx = 1; dx < Layout.CellSize; ++dx)
             for (int dy = 1; dy < Layout.CellSize; ++dy)
-                if (PixelAt(SquareLeft(x) + dx, SquareTop(y) + dy) == colour) return true;
+                if (PixelAt(SquareLeft(Puzzle, x) + dx, SquareTop(Puzzle, y) + dy) == colour) return true;
         return false;
     }
     // The window system's report that `area` of the main window (in its coordinates) is
@@ -76,7 +76,7 @@ TEST_F(ExposureTest, TheExposureADialogOfTheProgramsOwnLeavesBehindKeepsTheCross
     question.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&question));
     question.hide();
-    MarkMistakes();
+    MarkMistakes(*window);
     Settle();
     Expose(QRect(GridArea().topLeft(), QSize(120, 60)));
     EXPECT_TRUE(HasCrosses()) << "the part under the box comes back as it was";
@@ -91,7 +91,7 @@ TEST_F(ExposureTest, AfterInputTheDialogsPlaceIsOrdinaryAgain) {
     question.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&question));
     question.hide();
-    MarkMistakes();
+    MarkMistakes(*window);
     QTest::keyClick(window->windowHandle(), Qt::Key_Shift);
     Settle();
     Expose(QRect(GridArea().topLeft(), QSize(120, 60)));

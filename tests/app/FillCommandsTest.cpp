@@ -79,7 +79,7 @@ protected:
     }
     void ClickSquareWith(Qt::MouseButton button, int x, int y) {
         const int half = Layout.CellSize / 2;
-        QTest::mouseClick(&window->Client(), button, {}, QPoint(SquareLeft(x) + half, SquareTop(y) + half));
+        QTest::mouseClick(&window->Client(), button, {}, QPoint(SquareLeft(Puzzle, x) + half, SquareTop(Puzzle, y) + half));
         Settle();
     }
     void ClickSquare(int x, int y) { ClickSquareWith(Qt::LeftButton, x, y); }
@@ -112,8 +112,8 @@ protected:
         return letters;
     }
     static DrawnLetter LetterAt(char letter, int x, int y, Rgb background) {
-        return {std::string(1, letter), SquareLeft(x) + Layout.LetterDX + LetterNudge(letter),
-                SquareTop(y) + Layout.LetterDY, background};
+        return {std::string(1, letter), SquareLeft(Puzzle, x) + Layout.LetterDX + LetterNudge(letter),
+                SquareTop(Puzzle, y) + Layout.LetterDY, background};
     }
 };
 

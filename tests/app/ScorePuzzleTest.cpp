@@ -6,7 +6,7 @@
 
 #include "DialogKeys.h"
 #include "SolveFixture.h"
-#include "grid/Scoring.h"
+#include "app/Scoring.h"
 #include "grid/WinnerDialog.h"
 #include "model/PuzzleFile.h"
 
@@ -97,7 +97,7 @@ TEST_F(ScorePuzzleTest, MistakesAreCrossedOnYesUntilTheNextRepaint) {
     OpenToSolve(p);
     Click(1, 3);  // BOX, the wrong letter's entry, highlighted
     ASSERT_EQ(InteriorOf(3, 3), test::Yellow);
-    const int centreX = SquareLeft(2) + Layout.CellSize / 2, centreY = SquareTop(3) + Layout.CellSize / 2;
+    const int centreX = SquareLeft(Puzzle, 2) + Layout.CellSize / 2, centreY = SquareTop(Puzzle, 3) + Layout.CellSize / 2;
 
     // No: nothing changes.
     script.ThenId(IDNO);
@@ -119,7 +119,7 @@ TEST_F(ScorePuzzleTest, MistakesAreCrossedOnYesUntilTheNextRepaint) {
     ASSERT_EQ(lines.size(), 2u);
     for (const DcCall& line : lines) {
         EXPECT_EQ(line.pen, (PenDesc{PenStyle::Solid, 2, MistakeColour}));
-        EXPECT_EQ(SquareAt(line.args[0] - 1, line.args[1] - 1).value_or(Square{}).x, 2);
+        EXPECT_EQ(SquareAt(Puzzle, line.args[0] - 1, line.args[1] - 1).value_or(Square{}).x, 2);
     }
     EXPECT_EQ(PixelAt(centreX, centreY), MistakeColour);
     int red = 0;

@@ -177,7 +177,7 @@ TEST_F(SolvePanelTest, ThePeekShowsAnswersInEmptySquaresOnlyWhileHeld) {
     std::vector<std::string> shown;
     for (const DcCall& c : recorder.Only(DcOp::TextOut)) {
         if (!(c.textColor == PeekColour)) continue;
-        const auto s = SquareAt(c.args[0], c.args[1]);
+        const auto s = SquareAt(Puzzle, c.args[0], c.args[1]);
         ASSERT_TRUE(s);
         EXPECT_EQ(c.text[0], Puzzle.Sol(s->x, s->y));
         EXPECT_EQ(Puzzle.Guess(s->x, s->y), 0);

@@ -9,8 +9,8 @@
 
 #include "ConstructPanelFixture.h"
 #include "DialogKeys.h"
+#include "app/RunData.h"
 #include "model/EntryRules.h"
-#include "model/RunState.h"
 #include "platform/Dc.h"
 #include "platform/Menu.h"
 #include "platform/SystemMetrics.h"
@@ -254,7 +254,7 @@ protected:
     }
     void ClickSquareInMainWindow(int x, int y) {
         const int half = Layout.CellSize / 2;
-        ClickInMainWindow(&window->Client(), QPoint(SquareLeft(x) + half, SquareTop(y) + half));
+        ClickInMainWindow(&window->Client(), QPoint(SquareLeft(Puzzle, x) + half, SquareTop(Puzzle, y) + half));
     }
     void ClickPanelButton(int id) {
         QWidget* button = Panel().Button(id);

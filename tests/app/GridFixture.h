@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "common/GridPictureTerms.h"
 #include "common/GridText.h"
 #include "grid/GridGeometry.h"
 #include "grid/GridPainter.h"
@@ -50,8 +51,8 @@ protected:
     }
 
     // A point well inside a square, off its outline.
-    static int Px(int x) { return SquareLeft(x) + Layout.CellSize / 2; }
-    static int Py(int y) { return SquareTop(y) + Layout.CellSize / 2; }
+    static int Px(int x) { return SquareLeft(Puzzle, x) + Layout.CellSize / 2; }
+    static int Py(int y) { return SquareTop(Puzzle, y) + Layout.CellSize / 2; }
     void Click(int x, int y) { window->LeftButtonDown(Px(x), Py(y)); window->LeftButtonUp(); }
     void RightClick(int x, int y) { window->RightButtonDown(Px(x), Py(y)); window->RightButtonUp(); }
     void Type(const std::string& keys) {
@@ -59,7 +60,7 @@ protected:
     }
     std::optional<Square> CursorSquare() const {
         if (!State.HasCursor()) return std::nullopt;
-        return SquareAt(State.CursorX, State.CursorY);
+        return SquareAt(Puzzle, State.CursorX, State.CursorY);
     }
 
     const QImage& Picture() const { return window->Client().Backing(); }
@@ -68,7 +69,7 @@ protected:
         return {c.red(), c.green(), c.blue()};
     }
     // The colour of a square's interior, away from its letter.
-    Rgb InteriorOf(int x, int y) const { return PixelAt(SquareLeft(x) + 1, SquareTop(y) + Layout.CellSize - 1); }
+    Rgb InteriorOf(int x, int y) const { return PixelAt(SquareLeft(Puzzle, x) + 1, SquareTop(Puzzle, y) + Layout.CellSize - 1); }
 
     // The rectangles drawn, as (left, top, right, bottom).
     std::vector<RectI> Rectangles() const {
@@ -77,11 +78,11 @@ protected:
         return out;
     }
     static RectI Interior(int x, int y) {
-        const int l = SquareLeft(x), t = SquareTop(y), c = Layout.CellSize;
+        const int l = SquareLeft(Puzzle, x), t = SquareTop(Puzzle, y), c = Layout.CellSize;
         return {l + 1, t + 1, l + 1 + c, t + 1 + c};
     }
     static RectI Outline(int x, int y) {
-        const int l = SquareLeft(x), t = SquareTop(y), c = Layout.CellSize;
+        const int l = SquareLeft(Puzzle, x), t = SquareTop(Puzzle, y), c = Layout.CellSize;
         return {l, t, l + c + 1, t + c + 1};
     }
     int ObjectsCreated() const { return recorder.Count(DcOp::CreateBrush) + recorder.Count(DcOp::CreatePen); }
@@ -91,17 +92,4 @@ protected:
     int liveObjectsBefore = 0;
 };
 
-inline constexpr Rgb Yellow{255, 255, 0};
-inline constexpr Rgb Frame{0, 192, 192};
-inline constexpr Rgb Black{0, 0, 0};
-inline constexpr Rgb Navy{0, 0, 128};
-
 }  // namespace plenk::test
-
-namespace plenk {
-inline void PrintTo(const RectI& r, std::ostream* os) {
-    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
-}
-inline void PrintTo(const Rgb& c, std::ostream* os) { *os << "RGB(" << c.r << ", " << c.g << ", " << c.b << ")"; }
-inline void PrintTo(const Square& s, std::ostream* os) { *os << "square (" << s.x << ", " << s.y << ")"; }
-}  // namespace plenk

@@ -1,10 +1,12 @@
 // The main window's grid: its picture and the mouse and keys on it.
 #include "app/PuzzleWindow.h"
+#include "app/RunData.h"
+#include "grid/ClueListBox.h"
+#include "grid/ClueWindow.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
 #include "grid/SolvePanel.h"
 #include "grid/SolverKeys.h"
-#include "model/RunState.h"
 
 namespace plenk {
 
@@ -14,18 +16,18 @@ namespace {
 // any run. In solve mode the clue list stops showing a selection of its own.
 void PickEntryAt(TPuzzleWindow& window, int x, int y) {
     if (State.ConstructMode) {
-        PlaceCursorAt(x, y);
+        PlaceCursorAt(window, x, y);
         return;
     }
-    if (window.SolvePanel) window.SolvePanel->ClearSelection();
-    SelectEntryAt(x, y);
-    if (State.SolverView) FollowCursor(window.SolveWindowsNow());
+    window.DropListSelection();
+    SelectEntryAt(window, x, y);
+    if (State.SolverView) window.FollowCursor();
 }
 
 // A square painted black or white numbers the entries anew, and the solver's view shows
 // the numbers: the whole grid is drawn again.
 void PaintBlock(TPuzzleWindow& window, int x, int y, SquareFill fill) {
-    SetBlockAt(x, y, fill);
+    SetBlockAt(window, x, y, fill);
     if (State.SolverView) window.Client().Invalidate();
 }
 
@@ -33,14 +35,14 @@ void PaintBlock(TPuzzleWindow& window, int x, int y, SquareFill fill) {
 
 // Until the first puzzle is opened the client area stays empty.
 void TPuzzleWindow::Paint(Dc& dc) {
-    if (PuzzleOpen) PaintGrid(dc);
+    if (PuzzleOpen) PaintGrid(dc, Puzzle, State);
 }
 
 // While a button paints squares, Qt keeps sending this window the mouse's moves and its
 // release, also from outside it, as a captured mouse would.
 void TPuzzleWindow::LeftButtonDown(int x, int y) {
     if (!PuzzleOpen) return;
-    if (InBlackSquareMode()) {
+    if (InBlackSquareMode(*this)) {
         LeftTracking = true;
         PaintBlock(*this, x, y, SquareFill::Black);
         return;
@@ -51,7 +53,7 @@ void TPuzzleWindow::LeftButtonDown(int x, int y) {
 // The right button picks the crossing entry: the other direction for this pick only.
 void TPuzzleWindow::RightButtonDown(int x, int y) {
     if (!PuzzleOpen) return;
-    if (InBlackSquareMode()) {
+    if (InBlackSquareMode(*this)) {
         RightTracking = true;
         PaintBlock(*this, x, y, SquareFill::White);
         return;
@@ -62,7 +64,7 @@ void TPuzzleWindow::RightButtonDown(int x, int y) {
 }
 
 void TPuzzleWindow::MouseMove(int x, int y) {
-    if (!InBlackSquareMode()) return;
+    if (!InBlackSquareMode(*this)) return;
     if (LeftTracking) PaintBlock(*this, x, y, SquareFill::Black);
     if (RightTracking) PaintBlock(*this, x, y, SquareFill::White);
 }
@@ -73,16 +75,27 @@ void TPuzzleWindow::RightButtonUp() { RightTracking = false; }
 
 void TPuzzleWindow::Char(unsigned char c) {
     if (!PuzzleOpen || !State.HasCursor() || !IsEntryKey(UpperCase(c))) return;
-    if (TakesSolverKeys()) TypeSolverKey(c, SolveWindowsNow());
-    else TypeKey(c, State.HighlightDirection);
+    if (!TakesSolverKeys()) return TypeKey(*this, c, State.HighlightDirection);
+    TypeSolverKey(*this, c);
+    FollowCursor();
 }
 
 bool TPuzzleWindow::TakesSolverKeys() const { return PuzzleOpen && State.SolveMode && State.SolverView; }
 
 void TPuzzleWindow::SolverKeyDown(SolverKey key) {
-    if (TakesSolverKeys()) PressSolverKey(key, SolveWindowsNow());
+    if (!TakesSolverKeys()) return;
+    PressSolverKey(*this, key);
+    FollowCursor();
 }
 
-SolveWindows TPuzzleWindow::SolveWindowsNow() const { return {SolvePanel, ClueWindow}; }
+// The clue list selects the cursor's entry and scrolls it into view, or selects nothing
+// without a cursor; the Clue window and the direction indicator redraw.
+void TPuzzleWindow::FollowCursor() {
+    if (ClueWindow) ClueWindow->Invalidate();
+    if (!SolvePanel) return;
+    SolvePanel->Invalidate();
+    if (const auto slot = CursorSlot(Puzzle, State)) SolvePanel->ClueList().SelectSlot(*slot);
+    else SolvePanel->ClearSelection();
+}
 
 }  // namespace plenk

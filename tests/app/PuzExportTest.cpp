@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "construct/SpecialFixture.h"
+#include "SpecialFixture.h"
 
 namespace plenk {
 namespace {

@@ -21,7 +21,7 @@
 #include "AppFixture.h"
 #include "DialogKeys.h"
 #include "FullDisk.h"
-#include "construct/SpecialFixture.h"
+#include "SpecialFixture.h"
 #include "formats/CrosswordFiles.h"
 #include "model/GridAnalysis.h"
 #include "model/PuzExport.h"
@@ -366,7 +366,7 @@ TEST_F(SpecialCommandsTest, PuzFilesAndTheClipboardCarryTheCluesCharacters) {
 // agreed to replace, on a disk too full for it: the command says so, an old file keeps
 // its contents, and no new file, empty or cut short, is left behind.
 TEST_F(SpecialCommandsTest, AFullDiskLeavesEveryFileAsItWas) {
-    const struct { const char* name; void (*command)(TPuzzleWindow&); const char* message; } cases[] = {
+    const struct { const char* name; void (*command)(ConstructHost&); const char* message; } cases[] = {
         {"copy.plz", SaveAsCommand, "Cannot create the puzzle file."},
         {"copy.puz", SaveAsCommand, "Cannot write the file."},
         {"copy.ipuz", SaveAsCommand, "Cannot write the file."},

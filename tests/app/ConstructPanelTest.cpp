@@ -5,8 +5,8 @@
 #include <QRegion>
 
 #include "ConstructPanelFixture.h"
+#include "app/RunData.h"
 #include "grid/GridInput.h"
-#include "model/RunState.h"
 #include "platform/Dc.h"
 
 namespace plenk {
@@ -123,7 +123,7 @@ TEST_F(ConstructPanelTest, TheBlackSquareToolDisablesTheDirectionsUntilTheLetter
     EXPECT_FALSE(CursorSquare());
     EXPECT_FALSE(Panel().Button(AcrossButton)->isEnabled());
     EXPECT_FALSE(Panel().Button(DownButton)->isEnabled());
-    EXPECT_TRUE(InBlackSquareMode());
+    EXPECT_TRUE(InBlackSquareMode(*window));
 
     Press(LetterButton);
     EXPECT_FALSE(Panel().BlackSquareMode);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "SolveFixture.h"
+#include "app/RunData.h"
 #include "construct/ConstructPanel.h"
 #include "grid/BylineWindow.h"
 #include "grid/CheckReveal.h"
@@ -92,7 +93,7 @@ protected:
         return numbers;
     }
     static std::pair<std::string, std::vector<int>> NumberAt(int number, Square s) {
-        return {std::to_string(number), {SquareMarks::NumberLeft(s.x), SquareMarks::NumberTop(s.y)}};
+        return {std::to_string(number), {SquareMarks::NumberLeft(Puzzle, s.x), SquareMarks::NumberTop(Puzzle, s.y)}};
     }
     // The squares crossed out: a cross starts a quarter square in from the top-left corner.
     std::set<std::pair<int, int>> Crossed() const {
@@ -101,7 +102,7 @@ protected:
         for (const DcCall& c : recorder.Only(DcOp::MoveTo)) {
             EXPECT_EQ(c.pen.color, MistakeColour);
             Puzzle.ForEachSquare([&](int x, int y) {
-                if (c.args == std::vector<int>{SquareLeft(x) + q, SquareTop(y) + q}) squares.insert({x, y});
+                if (c.args == std::vector<int>{SquareLeft(Puzzle, x) + q, SquareTop(Puzzle, y) + q}) squares.insert({x, y});
             });
         }
         return squares;
@@ -173,7 +174,7 @@ TEST_F(SolverViewTest, EveryEntryStartShowsItsNumberInBothModes) {
 TEST_F(SolverViewTest, ABlackSquarePaintedWhileConstructingNumbersTheGridAnew) {
     State.SolverView = true;
     Open(test::GridFromText(Rows), test::Mode::Construct);
-    TConstructPanel panel(&window->Client(), "Construct");
+    TConstructPanel panel(&window->Client(), "Construct", *window);
     panel.BlackSquareMode = true;
     panel.SymmetryOn = false;
     window->ConstructPanel = &panel;
@@ -201,8 +202,8 @@ TEST_F(SolverViewTest, NumbersSurviveTheHighlightAndTyping) {
     EXPECT_EQ(Numbers(recorder.calls), (std::vector{NumberAt(1, {1, 1})}));
     // On the image: the number's pixels stay dark in the square's top-left corner.
     bool dark = false;
-    for (int px = SquareMarks::NumberLeft(1); px < SquareMarks::NumberLeft(1) + 6; ++px)
-        for (int py = SquareMarks::NumberTop(1); py < SquareMarks::NumberTop(1) + SquareMarks::NumberHeight(); ++py)
+    for (int px = SquareMarks::NumberLeft(Puzzle, 1); px < SquareMarks::NumberLeft(Puzzle, 1) + 6; ++px)
+        for (int py = SquareMarks::NumberTop(Puzzle, 1); py < SquareMarks::NumberTop(Puzzle, 1) + SquareMarks::NumberHeight(); ++py)
             dark = dark || PixelAt(px, py).r < 128;
     EXPECT_TRUE(dark);
 }
@@ -376,22 +377,22 @@ TEST_F(SolverViewTest, RevealsFillAndMarkTheSquaresAndTheWinnerCountsThem) {
     ClickIn({2, 3}, Dir::Down);
     Press(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Puzzle.Guess(2, 3), 'O');
-    EXPECT_EQ(RevealedMarksDrawn(), (std::vector{SquareMarks::RevealedMark({2, 3})}));
+    EXPECT_EQ(RevealedMarksDrawn(), (std::vector{SquareMarks::RevealedMark(Puzzle, {2, 3})}));
     EXPECT_EQ(Now(), (Cursor{{2, 3}, Dir::Down}));
 
     ClickIn({4, 2}, Dir::Across);
     Press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Puzzle.Guess(3, 2), 'O');
     EXPECT_EQ(Puzzle.Guess(5, 2), 'E');
-    EXPECT_EQ(RevealedMarksDrawn(), (std::vector{SquareMarks::RevealedMark({3, 2}), SquareMarks::RevealedMark({4, 2}),
-                                                 SquareMarks::RevealedMark({5, 2})}));
+    EXPECT_EQ(RevealedMarksDrawn(), (std::vector{SquareMarks::RevealedMark(Puzzle, {3, 2}), SquareMarks::RevealedMark(Puzzle, {4, 2}),
+                                                 SquareMarks::RevealedMark(Puzzle, {5, 2})}));
     EXPECT_EQ(InteriorOf(3, 2), White) << "before the cursor: plain";
     EXPECT_EQ(InteriorOf(4, 2), test::Yellow) << "from the cursor on: highlighted";
-    EXPECT_EQ(RevealedCount(), 4);
+    EXPECT_EQ(RevealedCount(State), 4);
 
     // The marks stay through a full repaint, and the winner dialog counts them.
     FullRepaint();
-    EXPECT_EQ(PixelAt(SquareMarks::RevealedMark({2, 3}).left, SquareMarks::RevealedMark({2, 3}).top), RevealedColour);
+    EXPECT_EQ(PixelAt(SquareMarks::RevealedMark(Puzzle, {2, 3}).left, SquareMarks::RevealedMark(Puzzle, {2, 3}).top), RevealedColour);
     std::string note;
     script.Then(Answer{2, std::nullopt, [&](TemplateDialog& d) { note = d.ItemText(WinnerRevealedNoteId); }});
     window->Command(CM_SCORE);
@@ -399,7 +400,7 @@ TEST_F(SolverViewTest, RevealsFillAndMarkTheSquaresAndTheWinnerCountsThem) {
 
     // Another puzzle starts without marks.
     OpenWithView(true, p, "NEXT.plz");
-    EXPECT_EQ(RevealedCount(), 0);
+    EXPECT_EQ(RevealedCount(State), 0);
 }
 
 TEST(RevealedNoteTest, SaysHowManyInWords) {

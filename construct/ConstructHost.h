@@ -1,0 +1,27 @@
+#pragma once
+// What construct mode's windows and commands need from the window that owns them, beyond
+// what the grid needs. The main window implements it.
+#include <string>
+
+#include "grid/GridHost.h"
+
+class QWidget;
+
+namespace plenk {
+
+class ConstructHost : public GridHost {
+public:
+    // The window that owns the construct windows and the commands' dialogs.
+    virtual QWidget& Window() = 0;
+    // The main window's path buffers: the puzzle as it was opened, the file dialogs' choice.
+    virtual PuzzlePaths& FilePaths() = 0;
+    // The puzzle now goes by `path`: the caption says so.
+    virtual void ShowCaption(const std::string& path) = 0;
+    // The grid's figures changed: the status window, where there is one, shows them afresh.
+    virtual void StatusChanged() = 0;
+
+protected:
+    ~ConstructHost() = default;
+};
+
+}  // namespace plenk

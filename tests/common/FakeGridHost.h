@@ -1,0 +1,50 @@
+#pragma once
+// A grid host without a main window: a record and a run state of its own, a picture the
+// grid draws into (never shown), the construct tools as plain flags, and a count of what
+// the grid told it.
+#include <memory>
+
+#include "grid/GridHost.h"
+#include "grid/GridPainter.h"
+#include "platform/BackedWindow.h"
+
+namespace plenk::test {
+
+class FakeGridHost : public GridHost {
+public:
+    FakeGridHost() : picture_(*this) { picture_.resize(640, 440); }
+
+    PuzzleRecord& Record() override { return record; }
+    RunState& Run() override { return state; }
+    std::unique_ptr<WindowDc> GridDc() override { return picture_.GetDC(); }
+    void ClueChanged() override { ++cluesShown; }
+    void DropListSelection() override { ++selectionsDropped; }
+    bool BlackSquareTool() const override { return blackSquareTool; }
+    bool SymmetricPainting() const override { return symmetric; }
+    void FocusGrid() override { ++focusGiven; }
+
+    // The grid's picture: a full repaint draws the record as PaintGrid does.
+    BackedWindow& Picture() { return picture_; }
+
+    PuzzleRecord record;
+    RunState state;
+    bool blackSquareTool = false;
+    bool symmetric = true;
+    int cluesShown = 0;
+    int selectionsDropped = 0;
+    int focusGiven = 0;
+
+private:
+    class GridPicture : public BackedWindow {
+    public:
+        explicit GridPicture(FakeGridHost& host) : host_(host) {}
+        void Paint(Dc& dc) override { PaintGrid(dc, host_.record, host_.state); }
+
+    private:
+        FakeGridHost& host_;
+    };
+
+    GridPicture picture_;
+};
+
+}  // namespace plenk::test
