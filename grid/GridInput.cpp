@@ -158,9 +158,9 @@ void TypeKey(GridHost& host, unsigned char c, Dir across) {
     const bool back = c == Backspace;
     const Square s = back ? StepBack(host, *cursor, across) : *cursor;
     const char letter = back ? PresentContent(host.Record(), state, s) : LetterFor(host, c, s);
-    PaintTypedSquare(host, s, letter, back ? RunLook::Highlighted : RunLook::Plain);
     StoreLetter(host, s, letter);  // Enter and Backspace store what the square held
     state.Changed = true;
+    PaintTypedSquare(host, s, letter, back ? RunLook::Highlighted : RunLook::Plain);
     if (IsWhite(host.Record(), Step(s, across, 1))) ShiftCursor(state, across, 1);
     else EndOfEntry(host);
 }

@@ -12,7 +12,8 @@ inline bool SameLetterNoCase(char a, char b) {
 }
 
 inline bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, SameLetterNoCase);
+    // Iterators rather than ranges: clang's fuzz build cannot take libstdc++'s ranges.
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameLetterNoCase);
 }
 
 inline bool EndsWithNoCase(std::string_view text, std::string_view ending) {
@@ -20,7 +21,8 @@ inline bool EndsWithNoCase(std::string_view text, std::string_view ending) {
 }
 
 inline bool ContainsNoCase(std::string_view text, std::string_view part) {
-    return std::ranges::search(text, part, SameLetterNoCase).begin() != text.end() || part.empty();
+    return std::search(text.begin(), text.end(), part.begin(), part.end(), SameLetterNoCase) != text.end() ||
+           part.empty();
 }
 
 }  // namespace plenk

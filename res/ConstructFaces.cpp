@@ -6,8 +6,8 @@
 #include <QPolygon>
 #include <map>
 
-#include "res/Faces.h"
 #include "platform/Palette.h"
+#include "res/Faces.h"
 
 namespace plenk {
 

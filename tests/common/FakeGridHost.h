@@ -10,9 +10,11 @@
 
 namespace plenk::test {
 
-class FakeGridHost : public GridHost {
+// The host's part that every fake host shares, over the interface `Host` it implements.
+template <class Host>
+class FakeHostOf : public Host {
 public:
-    FakeGridHost() : picture_(*this) { picture_.resize(640, 440); }
+    FakeHostOf() : picture_(*this) { picture_.resize(640, 440); }
 
     PuzzleRecord& Record() override { return record; }
     RunState& Run() override { return state; }
@@ -37,14 +39,16 @@ public:
 private:
     class GridPicture : public BackedWindow {
     public:
-        explicit GridPicture(FakeGridHost& host) : host_(host) {}
+        explicit GridPicture(FakeHostOf& host) : host_(host) {}
         void Paint(Dc& dc) override { PaintGrid(dc, host_.record, host_.state); }
 
     private:
-        FakeGridHost& host_;
+        FakeHostOf& host_;
     };
 
     GridPicture picture_;
 };
+
+using FakeGridHost = FakeHostOf<GridHost>;
 
 }  // namespace plenk::test
