@@ -1,5 +1,6 @@
 // The settings reader: every key it finds in a file, written back, reads the same, both in
 // a fresh file and in the file it came from, where the other keys keep their values.
+#include <cctype>
 #include <utility>
 #include <vector>
 
@@ -45,10 +46,18 @@ bool Plain(const std::string& s) {
 // value that itself starts and ends with a quote cannot be written back as it reads.
 bool Quoted(const std::string& value) { return value.size() >= 2 && value.front() == '"' && value.back() == '"'; }
 
+// Blanks at either end of a value are trimmed when it is read, so a value that has them
+// (one that stood in quotes) cannot read back as it was written.
+bool Padded(const std::string& value) {
+    return !value.empty() && (std::isspace(static_cast<unsigned char>(value.front())) ||
+                              std::isspace(static_cast<unsigned char>(value.back())));
+}
+
 // A value with a line break in it (a lone CR inside a line reads as part of the value) is
 // written on one line, its breaks made blanks, so it cannot read back as it was.
 bool WritesBack(const Key& key, const std::string& value) {
-    return value != "\x01" && !Quoted(value) && Plain(value) && Plain(key.first) && Plain(key.second);
+    return value != "\x01" && !Quoted(value) && !Padded(value) && Plain(value) && Plain(key.first) &&
+           Plain(key.second);
 }
 
 }  // namespace
