@@ -11,8 +11,10 @@
 #include "construct/SpecialCommands.h"
 #include "construct/StatusWindow.h"
 #include "grid/BylineWindow.h"
+#include "grid/CheckReveal.h"
 #include "grid/ClueWindow.h"
 #include "grid/SolvePanel.h"
+#include "grid/SolverClueList.h"
 #include "platform/Alert.h"
 #include "platform/Delay.h"
 #include "platform/FileNames.h"
@@ -26,8 +28,15 @@
 #include "print/PrintCommand.h"
 #include "res/CommandIds.h"
 #include "res/Dialogs.h"
+#include "res/Menus.h"
 
 namespace plenk {
+
+namespace {
+
+bool SolverViewSetting() { return ReadSettingInt("SolverView", 0) == 1; }
+
+}  // namespace
 
 void TPuzzleWindow::Command(int id) {
     if (id >= CM_NEW_11 && id <= CM_NEW_23) {
@@ -47,9 +56,14 @@ void TPuzzleWindow::Command(int id) {
     case CM_REVERT: Revert(); break;
     case CM_PREFERENCES: {
         TPrefDialog dialog(this);
-        ExecDialog(dialog);
+        if (ExecDialog(dialog) == IDOK) ApplySolverView();
         break;
     }
+    case CM_CHECK_LETTER: CheckSquares(*this, CheckScope::Letter); break;
+    case CM_CHECK_WORD: CheckSquares(*this, CheckScope::Word); break;
+    case CM_CHECK_PUZZLE: CheckSquares(*this, CheckScope::Puzzle); break;
+    case CM_REVEAL_LETTER: RevealLetter(*this); break;
+    case CM_REVEAL_WORD: RevealWord(*this); break;
     case CM_SAVE_AS: SaveAsCommand(*this); break;
     case CM_FIND_DUPE: FindDupeCommand(*this); break;
     case CM_EXPORT_METAFILE: ExportMetafileCommand(*this); break;
@@ -96,10 +110,12 @@ void TPuzzleWindow::ShowNewPuzzle() {
     if (!PuzzleOpen)
         for (int id : {CM_PRINT, CM_SAVE, CM_REVERT}) menu_->EnableMenuItem(id, true);
     ShowCaption(Paths.PuzzlePath);
+    State.SolverView = SolverViewSetting();  // read afresh with every puzzle, before its windows
     client_->Invalidate();
 }
 
 void TPuzzleWindow::ResetCursor() {
+    ForgetRevealed(State);
     State.CursorX = 0;
     State.CursorY = 0;
     State.Direction = Dir::Across;
@@ -133,10 +149,17 @@ bool TPuzzleWindow::SolveChosenPuzzle() {
     }
     if (!PuzzleOpen) menu_->EnableMenuItem(CM_SCORE, true);
     ShowNewPuzzle();
+    State.CurrentClue.Clear();
+    ShowSolveWindows();
+    ResetCursor();
+    ShowSolverViewCommands();
+    return true;
+}
+
+void TPuzzleWindow::ShowSolveWindows() {
     SolvePanel = new TSolvePanel(client_, "Solve", *this);
     SolvePanel->show();
-    State.CurrentClue.Clear();
-    ClueWindow = new TClueWindow(client_, "Clue", State);
+    ClueWindow = new TClueWindow(client_, "Clue", Puzzle, State);
     ClueWindow->show();
     BylineWindow = new TBylineWindow(client_, "");
     if (const auto byline = LookUpByline(Paths.PuzzlePath)) {
@@ -145,8 +168,28 @@ bool TPuzzleWindow::SolveChosenPuzzle() {
     } else {
         BylineWindow->hide();
     }
-    ResetCursor();
-    return true;
+    if (State.SolverView) PlaceSolveColumn(*SolvePanel, ClueWindow, BylineWindow);
+}
+
+void TPuzzleWindow::ApplySolverView() {
+    const bool on = SolverViewSetting();
+    const bool changed = on != State.SolverView;
+    State.SolverView = on;
+    ShowSolverViewCommands();
+    if (!changed || !PuzzleOpen) return;
+    client_->Invalidate();  // the numbers come or go
+    if (!State.SolveMode) return;
+    CloseSolveWindows();
+    ShowSolveWindows();
+    if (State.SolverView) FollowCursor();
+}
+
+// Check and reveal are there only in the solver's view, and chosen only while solving.
+void TPuzzleWindow::ShowSolverViewCommands() {
+    for (int id : SolverViewCommands()) {
+        menu_->ShowMenuItem(id, State.SolverView);
+        menu_->EnableMenuItem(id, State.SolverView && State.SolveMode && PuzzleOpen);
+    }
 }
 
 void TPuzzleWindow::OpenForConstruction(PuzzleCommand kind) {
@@ -174,6 +217,7 @@ void TPuzzleWindow::OpenForConstruction(PuzzleCommand kind) {
     StatusWindow = new TStatusWindow(client_, "Status", Puzzle);
     StatusWindow->show();
     ResetCursor();
+    ShowSolverViewCommands();
 }
 
 // The confirmation only for a write that succeeded; a failure has been reported instead.
@@ -196,6 +240,7 @@ void TPuzzleWindow::Revert() {
     if (!ReloadPuzzle()) return;
     State.CursorX = 0;
     State.CursorY = 0;
+    ForgetRevealed(State);
     client_->Invalidate();
     if (State.SolveMode) {
         State.CurrentClue.Assign(" ");

@@ -1,8 +1,12 @@
 // The main window's grid: its picture and the mouse and keys on it.
 #include "app/PuzzleWindow.h"
 #include "app/RunData.h"
+#include "grid/ClueListBox.h"
+#include "grid/ClueWindow.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
+#include "grid/SolvePanel.h"
+#include "grid/SolverKeys.h"
 
 namespace plenk {
 
@@ -17,6 +21,14 @@ void PickEntryAt(TPuzzleWindow& window, int x, int y) {
     }
     window.DropListSelection();
     SelectEntryAt(window, x, y);
+    if (State.SolverView) window.FollowCursor();
+}
+
+// A square painted black or white numbers the entries anew, and the solver's view shows
+// the numbers: the whole grid is drawn again.
+void PaintBlock(TPuzzleWindow& window, int x, int y, SquareFill fill) {
+    SetBlockAt(window, x, y, fill);
+    if (State.SolverView) window.Client().Invalidate();
 }
 
 }  // namespace
@@ -32,7 +44,7 @@ void TPuzzleWindow::LeftButtonDown(int x, int y) {
     if (!PuzzleOpen) return;
     if (InBlackSquareMode(*this)) {
         LeftTracking = true;
-        SetBlockAt(*this, x, y, SquareFill::Black);
+        PaintBlock(*this, x, y, SquareFill::Black);
         return;
     }
     PickEntryAt(*this, x, y);
@@ -43,7 +55,7 @@ void TPuzzleWindow::RightButtonDown(int x, int y) {
     if (!PuzzleOpen) return;
     if (InBlackSquareMode(*this)) {
         RightTracking = true;
-        SetBlockAt(*this, x, y, SquareFill::White);
+        PaintBlock(*this, x, y, SquareFill::White);
         return;
     }
     State.Direction = Opposite(State.Direction);
@@ -53,8 +65,8 @@ void TPuzzleWindow::RightButtonDown(int x, int y) {
 
 void TPuzzleWindow::MouseMove(int x, int y) {
     if (!InBlackSquareMode(*this)) return;
-    if (LeftTracking) SetBlockAt(*this, x, y, SquareFill::Black);
-    if (RightTracking) SetBlockAt(*this, x, y, SquareFill::White);
+    if (LeftTracking) PaintBlock(*this, x, y, SquareFill::Black);
+    if (RightTracking) PaintBlock(*this, x, y, SquareFill::White);
 }
 
 void TPuzzleWindow::LeftButtonUp() { LeftTracking = false; }
@@ -62,7 +74,28 @@ void TPuzzleWindow::LeftButtonUp() { LeftTracking = false; }
 void TPuzzleWindow::RightButtonUp() { RightTracking = false; }
 
 void TPuzzleWindow::Char(unsigned char c) {
-    if (PuzzleOpen && State.HasCursor() && IsEntryKey(UpperCase(c))) TypeKey(*this, c, State.HighlightDirection);
+    if (!PuzzleOpen || !State.HasCursor() || !IsEntryKey(UpperCase(c))) return;
+    if (!TakesSolverKeys()) return TypeKey(*this, c, State.HighlightDirection);
+    TypeSolverKey(*this, c);
+    FollowCursor();
+}
+
+bool TPuzzleWindow::TakesSolverKeys() const { return PuzzleOpen && State.SolveMode && State.SolverView; }
+
+void TPuzzleWindow::SolverKeyDown(SolverKey key) {
+    if (!TakesSolverKeys()) return;
+    PressSolverKey(*this, key);
+    FollowCursor();
+}
+
+// The clue list selects the cursor's entry and scrolls it into view, or selects nothing
+// without a cursor; the Clue window and the direction indicator redraw.
+void TPuzzleWindow::FollowCursor() {
+    if (ClueWindow) ClueWindow->Invalidate();
+    if (!SolvePanel) return;
+    SolvePanel->Invalidate();
+    if (const auto slot = CursorSlot(Puzzle, State)) SolvePanel->ClueList().SelectSlot(*slot);
+    else SolvePanel->ClearSelection();
 }
 
 }  // namespace plenk

@@ -33,6 +33,8 @@ void TPrefDialog::SetupWindow() {
     SetItemText(Add2Edit, Read("Add2"));
     SetItemText(DictionaryEdit, Read("UserDic"));
     CheckItem(CluesOnLeftBox, ReadSettingInt("CluesOnLeft", 1) == 1);
+    solverViewWas_ = ReadSettingInt("SolverView", 0) == 1;
+    CheckItem(SolverViewBox, solverViewWas_);
     CheckItem(AsciiRadio, true);
     QComboBox* pageLength = ComboItem(PageLengthList);
     pageLength->clear();
@@ -64,8 +66,10 @@ bool TPrefDialog::WriteSettings() {
         {NameEdit, "Name"}, {Add1Edit, "Add1"}, {Add2Edit, "Add2"}, {DictionaryEdit, "UserDic"}};
     for (const auto& e : edits)
         if (EditItem(e.id)->isModified() && !Write(e.key, ItemText(e.id))) return false;
+    const bool solverView = IsChecked(SolverViewBox);
     return Write("CluesOnLeft", IsChecked(CluesOnLeftBox) ? "1" : "0") &&
-           Write("PageLength", ComboItem(PageLengthList)->currentText().left(2).toStdString());
+           Write("PageLength", ComboItem(PageLengthList)->currentText().left(2).toStdString()) &&
+           (solverView == solverViewWas_ || Write("SolverView", solverView ? "1" : "0"));
 }
 
 }  // namespace plenk

@@ -11,7 +11,7 @@ public:
     enum {
         NameEdit = 142, Add1Edit = 143, Add2Edit = 144, Spare1Edit = 145, Spare2Edit = 146,
         DictionaryEdit = 147, SoundCardBox = 148, AsciiRadio = 149, AnsiRadio = 150,
-        NextControlButton = 151, CluesOnLeftBox = 152, PageLengthList = 153,
+        NextControlButton = 151, CluesOnLeftBox = 152, PageLengthList = 153, SolverViewBox = 154,
     };
 
     explicit TPrefDialog(QWidget* parent);
@@ -21,6 +21,8 @@ public:
 private:
     // Stops at the first write that fails and says whether all went through.
     bool WriteSettings();
+
+    bool solverViewWas_ = false;  // "SolverView" is written only when the box changes it
 };
 
 }  // namespace plenk

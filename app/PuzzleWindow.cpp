@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <optional>
 
 #include "app/RunData.h"
 #include "app/SettingsLocation.h"
@@ -40,6 +41,24 @@ bool IsTyping(const QKeyEvent& event) {
     return !(event.modifiers() & ~typing);
 }
 
+// The keys that move the cursor or clear a square in the solver's view.
+std::optional<SolverKey> SolverKeyOf(const QKeyEvent& event) {
+    if (!IsTyping(event)) return std::nullopt;
+    const bool shift = event.modifiers() & Qt::ShiftModifier;
+    switch (event.key()) {
+    case Qt::Key_Left: return SolverKey::Left;
+    case Qt::Key_Right: return SolverKey::Right;
+    case Qt::Key_Up: return SolverKey::Up;
+    case Qt::Key_Down: return SolverKey::Down;
+    case Qt::Key_Tab: return shift ? SolverKey::PreviousEntry : SolverKey::NextEntry;
+    case Qt::Key_Backtab: return SolverKey::PreviousEntry;
+    case Qt::Key_Home: return SolverKey::EntryStart;
+    case Qt::Key_End: return SolverKey::EntryEnd;
+    case Qt::Key_Delete: return SolverKey::ClearSquare;
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 TPuzzleWindow* MainWindow() { return theMainWindow; }
@@ -68,12 +87,22 @@ void TClientArea::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TClientArea::keyPressEvent(QKeyEvent* event) {
+    if (owner_.TakesSolverKeys())
+        if (const auto key = SolverKeyOf(*event)) {
+            owner_.SolverKeyDown(*key);
+            return;
+        }
     const QString text = event->text();
     if (IsTyping(*event) && text.size() == 1 && text.at(0).unicode() < 256) {
         owner_.Char(static_cast<unsigned char>(text.at(0).unicode()));
         return;
     }
     BackedWindow::keyPressEvent(event);
+}
+
+// Tab moves between entries in the solver's view, not between windows.
+bool TClientArea::focusNextPrevChild(bool next) {
+    return !owner_.TakesSolverKeys() && BackedWindow::focusNextPrevChild(next);
 }
 
 TPuzzleWindow::TPuzzleWindow(const std::string& title)
@@ -92,6 +121,7 @@ TPuzzleWindow::TPuzzleWindow(const std::string& title)
     Paths.PuzzlePath = "*.PLZ";
     SettingsPath = FindSettingsPath(QCoreApplication::applicationDirPath().toStdString(), UserConfigHome());
     State.Changed = false;
+    ShowSolverViewCommands();  // hidden until a puzzle opened in the solver's view
     SetupWindow();
     blockedClose_ = std::make_unique<BlockedClose>(*this);
 }

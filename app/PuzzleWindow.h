@@ -8,6 +8,7 @@
 
 #include "app/PuzzleFiles.h"
 #include "construct/ConstructHost.h"
+#include "grid/SolverKeys.h"
 #include "platform/BackedWindow.h"
 #include "platform/Launch.h"
 
@@ -36,6 +37,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     TPuzzleWindow& owner_;
@@ -103,6 +105,14 @@ public:
     void LeftButtonUp();
     void RightButtonUp();
     void Char(unsigned char c);
+    // The solver's view takes the arrows, Tab, Home, End and Delete while solving.
+    bool TakesSolverKeys() const;
+    void SolverKeyDown(SolverKey key);
+    // The clue list, the Clue window and the direction indicator show where the cursor is.
+    void FollowCursor();
+    // Reads "SolverView" from the settings file and shows the program in the view it asks
+    // for: the menu's items, the grid, and while solving the solve-mode windows.
+    void ApplySolverView();
 
     // Commands.
     void OpenForSolving();
@@ -129,6 +139,8 @@ private:
     bool BringModalForward();
     bool SolveChosenPuzzle();
     void CloseSolveWindows();
+    void ShowSolveWindows();
+    void ShowSolverViewCommands();
     void CloseConstructWindows();
     void ShowNewPuzzle();
     void ResetCursor();

@@ -1,8 +1,11 @@
 #include "app/Scoring.h"
 
+#include <memory>
+
 #include "app/PuzzleFiles.h"
 #include "app/PuzzleWindow.h"
 #include "app/RunData.h"
+#include "grid/CheckReveal.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
 #include "grid/WinnerDialog.h"
@@ -15,8 +18,10 @@ namespace {
 
 void Congratulate(TPuzzleWindow& window) {
     MessageBeep(0);
-    TWinnerDialog dialog(&window);
-    switch (ExecDialog(dialog)) {
+    std::unique_ptr<TWinnerDialog> dialog = State.SolverView
+        ? std::make_unique<TWinnerDialog>(&window, RevealedNote(RevealedCount(State)))
+        : std::make_unique<TWinnerDialog>(&window);
+    switch (ExecDialog(*dialog)) {
     case TWinnerDialog::ClearId: ClearGuesses(); break;
     case TWinnerDialog::DeleteId: RetirePuzzle(window.Paths); break;
     default: break;
@@ -54,6 +59,7 @@ void ScorePuzzle(TPuzzleWindow& window) {
 
 void ClearGuesses() {
     Puzzle.ClearGuesses();
+    ForgetRevealed(State);
     if (WritePuzzle()) State.Changed = false;  // a failed write keeps the changes pending
 }
 

@@ -13,9 +13,13 @@
 
 #include "app/PuzzleWindow.h"
 #include "app/RunData.h"
+#include "grid/ClueWindow.h"
 #include "grid/GridGeometry.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
+#include "grid/SolvePanel.h"
+#include "grid/SolverKeys.h"
+#include "model/EntryRules.h"
 #include "platform/Dc.h"
 #include "platform/Fonts.h"
 #include "platform/SystemMetrics.h"
@@ -37,6 +41,8 @@ void MakePuzzle() {
             Puzzle.Sol(x, y) = black ? BlackSquare : static_cast<std::uint8_t>('A' + (x + y) % 26);
             Puzzle.Guess(x, y) = black ? 0 : Puzzle.Sol(x, y);
         }
+    for (const Entry& e : Entries(Puzzle))  // each entry's clue slot, as the clue editor gives them
+        if (PuzzleRecord::IsSlot(e.Ordinal)) Puzzle.Ref(e.Col, e.Row, e.Direction) = static_cast<std::int16_t>(e.Ordinal);
     State.SolveMode = true;
     State.ConstructMode = false;
 }
@@ -118,6 +124,35 @@ void BM_BareKey(benchmark::State& state) {
 }
 BENCHMARK(BM_BareKey);
 
+// The solver's view: the same repaint with every entry's number, and the same keystroke
+// with its square's number drawn again and the clue list and the Clue window following.
+void BM_PaintGridSolverView(benchmark::State& state) {
+    State.SolverView = true;
+    BM_PaintGrid(state);
+    State.SolverView = false;
+}
+BENCHMARK(BM_PaintGridSolverView);
+
+void BM_TypeKeySolverView(benchmark::State& state) {
+    State.SolverView = true;
+    TPuzzleWindow& window = *MainWindow();
+    window.SolvePanel = new TSolvePanel(&window.Client(), "Solve", window);
+    window.ClueWindow = new TClueWindow(&window.Client(), "Clue", Puzzle, State);
+    const int px = SquareLeft(Puzzle, 2) + 2, py = SquareTop(Puzzle, 1) + 2;
+    for (auto _ : state) {
+        State.CursorX = static_cast<std::int16_t>(px);
+        State.CursorY = static_cast<std::int16_t>(py);
+        window.Char('q');  // as the key arrives: typed, then followed
+    }
+    State.CursorX = State.CursorY = 0;
+    State.SolverView = false;
+    delete window.SolvePanel;
+    delete window.ClueWindow;
+    window.SolvePanel = nullptr;
+    window.ClueWindow = nullptr;
+}
+BENCHMARK(BM_TypeKeySolverView);
+
 // Reports as usual and keeps each benchmark's processor time per iteration for the ratios
 // (processor time, since the wall clock also counts whatever else the machine is doing).
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -158,6 +193,8 @@ int main(int argc, char* argv[]) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("full repaint, 23 x 23:", "BM_PaintGrid", "BM_BareGrid");
     reporter.PrintRatio("one keystroke:", "BM_TypeKey", "BM_BareKey");
+    reporter.PrintRatio("solver's view, repaint:", "BM_PaintGridSolverView", "BM_BareGrid");
+    reporter.PrintRatio("solver's view, keystroke:", "BM_TypeKeySolverView", "BM_BareKey");
     benchmark::Shutdown();
     return 0;
 }

@@ -3,12 +3,20 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "grid/GridInput.h"
 #include "platform/TextEncoding.h"
 #include "res/Layout.h"
 
 namespace plenk {
+
+namespace {
+
+// Room the style keeps between an item's edge and its text.
+constexpr int ItemTextMargin = 4;
+
+}  // namespace
 
 TClueListBox::TClueListBox(int id, QWidget* parent, GridHost& host) : QListWidget(parent), id_(id), host_(host) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -27,11 +35,48 @@ void TClueListBox::SetHorizontalExtent(int pixels) {
     for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(extent_, Layout.CharHeight));
 }
 
-void TClueListBox::AddClue(int slot, const ClueString& clue) {
-    const std::string_view text = clue.Text();
-    auto* entry = new QListWidgetItem(FromAnsi(text), this);
+void TClueListBox::AddClue(int slot, const ClueString& clue, const std::string& label) {
+    auto* entry = new QListWidgetItem(QString::fromStdString(label) + FromAnsi(clue.Text()), this);
     entry->setSizeHint(QSize(extent_, Layout.CharHeight));
     slots_.push_back(slot);
+}
+
+void TClueListBox::AddHeading(const std::string& text) {
+    auto* heading = new QListWidgetItem(QString::fromStdString(text), this);
+    heading->setFlags(Qt::ItemIsEnabled);
+    QFont bold = font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    slots_.push_back(0);
+}
+
+void TClueListBox::WrapItems() {
+    wrapping_ = true;
+    extent_ = 0;
+    setWordWrap(true);
+    setUniformItemSizes(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Room for the scroll bar whether it shows or not, so that no item is cut off when it
+    // comes.
+    const int width = QListWidget::width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+    const int textWidth = std::max(1, width - 2 * ItemTextMargin);
+    for (int i = 0; i < count(); ++i) {
+        QListWidgetItem* it = item(i);
+        const QFontMetrics metrics(it->font());
+        const int height = metrics.boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, it->text()).height();
+        it->setSizeHint(QSize(width, height + 2));
+    }
+}
+
+void TClueListBox::SelectSlot(int slot) {
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i] == slot) {
+            QListWidgetItem* it = item(static_cast<int>(i));
+            setCurrentItem(it);
+            scrollToItem(it, QAbstractItemView::EnsureVisible);
+            return;
+        }
+    ClearSelection();
 }
 
 std::optional<int> TClueListBox::SelectedSlot() const {
@@ -71,6 +116,11 @@ void TClueListBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(e
 void TClueListBox::mouseReleaseEvent(QMouseEvent* event) {
     QListWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton) emit Chosen();
+}
+
+void TClueListBox::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    if (wrapping_) WrapItems();
 }
 
 void TClueListBox::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }

@@ -22,7 +22,15 @@ public:
     int ControlId() const { return id_; }
     // Items are as wide as this, so the list scrolls sideways across long clues.
     void SetHorizontalExtent(int pixels);
-    void AddClue(int slot, const ClueString& clue);
+    // `label` leads the clue's text, as the solver's view numbers its clues.
+    void AddClue(int slot, const ClueString& clue, const std::string& label = {});
+    // A line that cannot be chosen, such as a section's heading.
+    void AddHeading(const std::string& text);
+    // Every item as wide as the list and as high as its text takes, wrapped at spaces,
+    // with no sideways scrolling; from now on again whenever the list changes its size.
+    void WrapItems();
+    // The item of the slot selected and scrolled into view; none when no item lists it.
+    void SelectSlot(int slot);
     // The chosen item's slot, or none when no item is selected.
     std::optional<int> SelectedSlot() const;
     // The chosen item's text, at most 60 characters.
@@ -38,6 +46,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -46,7 +55,8 @@ private:
     int id_;
     GridHost& host_;
     int extent_ = 0;
-    std::vector<int> slots_;  // the slot of each item, in item order
+    bool wrapping_ = false;  // items wrap to the list's width, whatever it becomes
+    std::vector<int> slots_;  // the slot of each item, in item order; 0 for a heading
 };
 
 }  // namespace plenk

@@ -1,5 +1,6 @@
 #include "grid/ClueWindow.h"
 
+#include "grid/SolverCursor.h"
 #include "model/WindowsAnsi.h"
 #include "platform/Dc.h"
 #include "platform/Palette.h"
@@ -57,15 +58,16 @@ std::vector<std::string> WrapClueText(std::string_view text, int width, const Te
     return lines;
 }
 
-TClueWindow::TClueWindow(QWidget* parent, const std::string& title, const RunState& state)
-    : ToolWindow(parent, title, Layout.PanelLeft, ClueTop(), ClueWindowWidth, ClueHeight()), state_(state) {
+TClueWindow::TClueWindow(QWidget* parent, const std::string& title, const PuzzleRecord& p, const RunState& state)
+    : ToolWindow(parent, title, Layout.PanelLeft, ClueTop(), ClueWindowWidth, ClueHeight()), p_(p), state_(state) {
     Layout.NextPanelTop = static_cast<std::int16_t>(y() + height());
 }
 
 void TClueWindow::Paint(Dc& dc) {
     dc.SetTextColor(ClueColour);
     // Broken in the record's own bytes, one a character; drawn as the context takes text.
-    const auto lines = WrapClueText(state_.CurrentClue.Text(), WindowWidth() - 2 * TextMargin,
+    const std::string text = state_.SolverView ? SolverClueText(p_, state_) : state_.CurrentClue.Str();
+    const auto lines = WrapClueText(text, WindowWidth() - 2 * TextMargin,
                                     [&dc](std::string_view s) { return dc.GetTextExtent(Utf8FromAnsi(s)).cx; });
     int y = TextMargin;
     for (const std::string& line : lines) {

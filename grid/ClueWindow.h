@@ -22,12 +22,14 @@ std::vector<std::string> WrapClueText(std::string_view text, int width, const Te
 class TClueWindow : public ToolWindow {
     Q_OBJECT
 public:
-    TClueWindow(QWidget* parent, const std::string& title, const RunState& state);
+    // The record, for the label of the cursor's entry in the solver's view.
+    TClueWindow(QWidget* parent, const std::string& title, const PuzzleRecord& p, const RunState& state);
 
     // The current clue, in as many lines as it takes.
     void Paint(Dc& dc) override;
 
 private:
+    const PuzzleRecord& p_;
     const RunState& state_;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "grid/SquareMarks.h"
 #include "platform/BackedWindow.h"
 #include "platform/Dc.h"
 #include "res/Layout.h"
@@ -55,10 +56,12 @@ void PaintSquare(Dc& dc, const Scene& at, Square s) {
 // The run's squares on a context whose brush and colours the caller has chosen. The first
 // square is always painted: callers pass a white one.
 void DrawRun(Dc& dc, const Scene& at, Square start, Dir dir) {
+    const auto marks = SolverViewMarks(at.p, at.state);
     Square s = start;
     do {
         FillInterior(dc, at, s);
         if (const char letter = ShownLetter(at.p, at.state, s)) DrawLetter(dc, at, s, letter);
+        if (marks) marks->Draw(dc, s);
         s = Next(s, dir);
     } while (at.p.IsWhite(s.x, s.y));
 }
@@ -108,6 +111,10 @@ void PaintGrid(Dc& dc, const PuzzleRecord& p, const RunState& state) {
     dc.SelectObject(dc.GetStockObject(StockObject::BlackPen));
     dc.SetTextColor(LetterColour);
     ForEachSquare(p, [&](Square s) { PaintSquare(dc, at, s); });
+    if (const auto marks = SolverViewMarks(p, state))
+        ForEachSquare(p, [&](Square s) {
+            if (p.IsWhite(s.x, s.y)) marks->Draw(dc, s);
+        });
     // The highlight is part of the picture, so it survives every repaint.
     if (state.HasCursor())
         if (const auto cursor = SquareAt(p, state.CursorX, state.CursorY))
@@ -134,6 +141,7 @@ void PaintTypedSquare(GridHost& host, Square s, char letter, RunLook look) {
     InLook(dc, look, [&] {
         FillInterior(dc, at, s);
         DrawLetter(dc, at, s, letter);
+        if (const auto marks = SolverViewMarks(at.p, at.state)) marks->Draw(dc, s);
     });
 }
 
@@ -152,14 +160,21 @@ void ShowMissingLetters(GridHost& host, bool show) {
 }
 
 void MarkMistakes(GridHost& host) {
+    const PuzzleRecord& p = host.Record();
+    std::vector<Square> wrong;
+    ForEachSquare(p, [&](Square s) {
+        if (!p.IsBlack(s.x, s.y) && p.Guess(s.x, s.y) != p.Sol(s.x, s.y)) wrong.push_back(s);
+    });
+    CrossOutSquares(host, wrong);
+}
+
+void CrossOutSquares(GridHost& host, const std::vector<Square>& squares) {
     auto windowDc = host.GridDc();
     Dc& dc = **windowDc;
     const Scene at{host.Record(), host.Run()};
     const HGdiObj redPen = dc.CreatePen(PenStyle::Solid, 2, MistakeColour);
     const HGdiObj previous = dc.SelectObject(redPen);
-    ForEachSquare(at.p, [&](Square s) {
-        if (!at.p.IsBlack(s.x, s.y) && at.p.Guess(s.x, s.y) != at.p.Sol(s.x, s.y)) CrossOut(dc, at, s);
-    });
+    for (const Square& s : squares) CrossOut(dc, at, s);
     dc.SelectObject(previous);
     dc.DeleteObject(redPen);
 }

@@ -5,6 +5,7 @@
 // the crosses, and restores everything else as it was. Drawing only reads the record and
 // the run state.
 #include <initializer_list>
+#include <vector>
 
 #include "grid/GridGeometry.h"
 #include "grid/GridHost.h"
@@ -42,6 +43,8 @@ void ShowMissingLetters(GridHost& host, bool show);
 
 // A red cross over every white square whose guess differs from the solution.
 void MarkMistakes(GridHost& host);
+// The same cross over each of `squares`, until the next full repaint.
+void CrossOutSquares(GridHost& host, const std::vector<Square>& squares);
 
 // One typed square: its interior and its letter, white as typing leaves it, or yellow
 // when Backspace brings the cursor back onto it.

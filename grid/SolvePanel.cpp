@@ -9,6 +9,7 @@
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
 #include "grid/PeekButton.h"
+#include "grid/SolverClueList.h"
 #include "platform/Dc.h"
 #include "platform/Palette.h"
 #include "platform/SystemMetrics.h"
@@ -91,6 +92,7 @@ void TSolvePanel::SetupWindow() {
 
 void TSolvePanel::FillClueList() {
     const PuzzleRecord& p = host_.Record();
+    if (host_.Run().SolverView) return FillSolverClueList(*list_, p);
     p.ForEachSquare([&](int x, int y) {
         for (Dir dir : {Dir::Across, Dir::Down}) {
             const int slot = p.Ref(x, y, dir);
@@ -111,7 +113,9 @@ void TSolvePanel::SelectListedClue() {
         state.CursorY = static_cast<std::int16_t>(SquareTop(p, entry->first.y));
         state.HighlightDirection = entry->dir;
     }
-    state.CurrentClue.Assign(list_->SelectedText());
+    // The solver's view leads the item's text with a number that is no part of the clue.
+    if (state.SolverView) state.CurrentClue = p.Clue(*slot);
+    else state.CurrentClue.Assign(list_->SelectedText());
     host_.ClueChanged();
     if (entry) PaintRun(host_, state.CursorX, state.CursorY, RunLook::Highlighted, state.HighlightDirection);
     host_.FocusGrid();

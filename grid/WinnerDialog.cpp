@@ -9,6 +9,11 @@ TWinnerDialog::TWinnerDialog(QWidget* parent) : TemplateDialog(parent, WinnerDlg
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
+TWinnerDialog::TWinnerDialog(QWidget* parent, const std::string& note) : TemplateDialog(parent, WinnerRevealedDlg()) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetItemText(WinnerRevealedNoteId, note);
+}
+
 void TWinnerDialog::Command(int id) {
     if (id == ClearId || id == DeleteId) EndDialog(id);
     else TemplateDialog::Command(id);

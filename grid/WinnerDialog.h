@@ -2,6 +2,8 @@
 // "Congratulations!": the puzzle is solved. Clear (139) empties the grid for another try,
 // Delete (140) sets the solved puzzle aside, Cancel (2) leaves it as it is. The result is
 // the id of the button that ended the dialog.
+#include <string>
+
 #include "platform/DialogTemplate.h"
 
 namespace plenk {
@@ -12,6 +14,8 @@ public:
     enum : int { ClearId = 139, DeleteId = 140 };
 
     explicit TWinnerDialog(QWidget* parent);
+    // With a note under the congratulations, as the solver's view says what was revealed.
+    TWinnerDialog(QWidget* parent, const std::string& note);
     void Command(int id) override;
 };
 

@@ -23,6 +23,10 @@ struct RunState {
     plenk::PrintStyle PrintStyle = plenk::PrintStyle::Manuscript;
     std::string PrintTitle;      // at most 29 characters
     std::string PuzzleFile;      // the file the record is read from and saved to; empty: none
+    bool SolverView = false;     // entry numbers, numbered clue lists, keys to move, check and reveal
+    // Squares whose answer the solver had shown in the solver's view, [x - 1][y - 1]: marked
+    // while the puzzle is open, never saved.
+    bool Revealed[GridMax][GridMax]{};
 
     bool HasCursor() const { return CursorX != 0; }
 };

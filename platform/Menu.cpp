@@ -68,6 +68,15 @@ void Menu::EnablePopup(int position, bool enabled) {
     if (position >= 0 && position < static_cast<int>(popups_.size())) popups_[position]->setEnabled(enabled);
 }
 
+void Menu::ShowMenuItem(int id, bool shown) {
+    if (QAction* a = Action(id)) a->setVisible(shown);
+}
+
+bool Menu::IsShown(int id) const {
+    const QAction* a = Action(id);
+    return a && a->isVisible();
+}
+
 bool Menu::IsEnabled(int id) const {
     const QAction* a = Action(id);
     return a && a->isEnabled();
@@ -80,7 +89,7 @@ bool Menu::IsPopupEnabled(int position) const {
 
 bool Menu::CanChoose(int id) const {
     auto it = popupOf_.find(id);
-    return IsEnabled(id) && it != popupOf_.end() && IsPopupEnabled(it->second);
+    return IsShown(id) && IsEnabled(id) && it != popupOf_.end() && IsPopupEnabled(it->second);
 }
 
 }  // namespace plenk

@@ -37,9 +37,12 @@ public:
 
     void EnableMenuItem(int id, bool enabled);
     void EnablePopup(int position, bool enabled);
+    // Items that only some settings offer are left out of their pop-up while hidden.
+    void ShowMenuItem(int id, bool shown);
     bool IsEnabled(int id) const;
     bool IsPopupEnabled(int position) const;
-    // Whether the item can be chosen: enabled itself and in an enabled pop-up.
+    bool IsShown(int id) const;
+    // Whether the item can be chosen: shown, enabled itself and in an enabled pop-up.
     bool CanChoose(int id) const;
     // What an accelerator does: the command, if its item can be chosen.
     bool Accelerate(int id);

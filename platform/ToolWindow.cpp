@@ -27,10 +27,14 @@ private:
 
 ToolWindow::ToolWindow(QWidget* parent, const std::string& title, int x, int y, int width, int height)
     : QWidget(parent), title_(title), client_(new ToolClient(this)) {
+    Place(x, y, width, height);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ToolWindow::Place(int x, int y, int width, int height) {
     setGeometry(x, y, width, height);
     const int caption = GetSystemMetrics(SM_CYCAPTION);
     client_->setGeometry(1, caption, std::max(0, width - 2), std::max(0, height - caption - 1));
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ToolWindow::SetTitle(const std::string& title) {

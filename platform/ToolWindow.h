@@ -22,6 +22,8 @@ public:
     void SetTitle(const std::string& title);
     // The area below the caption: children go here and Paint draws here.
     QWidget* Client() const { return client_; }
+    // Moves and sizes the whole window; the client area follows.
+    void Place(int x, int y, int width, int height);
     int WindowWidth() const { return width(); }
     int WindowHeight() const { return height(); }
     // Repaints the client area (or part of it) from state at the next paint.

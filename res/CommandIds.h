@@ -24,6 +24,11 @@ enum CommandId : int {
     CM_PREFERENCES = 125,
     CM_FIND_WORD = 126,
     CM_FILL = 127,
+    CM_CHECK_LETTER = 128,  // 128..132: the solver's view's checking and revealing
+    CM_CHECK_WORD = 129,
+    CM_CHECK_PUZZLE = 130,
+    CM_REVEAL_LETTER = 131,
+    CM_REVEAL_WORD = 132,
     CM_HELP_CONTENTS = 901,
     CM_ABOUT = 999,
 };

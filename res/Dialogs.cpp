@@ -79,7 +79,7 @@ const DialogTemplate& AboutDlg() {
 }
 
 const DialogTemplate& PrefDlg() {
-    static const DialogTemplate t{"Pref_dlg", "Preferences", 40, 30, 140, 176, true, true, {
+    static const DialogTemplate t{"Pref_dlg", "Preferences", 40, 30, 140, 190, true, true, {
         {Ctl::Static, -1, "Manuscript Heading", 6, 6, 90, 9},
         {Ctl::Edit, 142, "", 10, 16, 124, 12, CS_NONE, 59},
         {Ctl::Edit, 143, "", 10, 30, 124, 12, CS_NONE, 59},
@@ -94,8 +94,9 @@ const DialogTemplate& PrefDlg() {
         {Ctl::Radio, 150, "Text Out ANSI", 76, 124, 62, 10, CS_DISABLED},
         {Ctl::Static, -1, "Page Length", 36, 140, 44, 9},
         {Ctl::DropList, 153, "", 81, 138, 22, 44, CS_NONE, 2},
-        {Ctl::PushButton, 2, "&Cancel", 10, 156, 50, 14},
-        {Ctl::PushButton, 1, "&OK", 80, 156, 50, 14},
+        {Ctl::CheckBox, 154, "Solver's &View", 6, 154, 90, 10},
+        {Ctl::PushButton, 2, "&Cancel", 10, 170, 50, 14},
+        {Ctl::PushButton, 1, "&OK", 80, 170, 50, 14},
         {Ctl::DefPushButton, 151, "", 144, 10, 8, 4, CS_HIDDEN},
     }};
     return t;
@@ -124,6 +125,15 @@ const DialogTemplate& WinnerDlg() {
         {Ctl::PushButton, 139, "&Clear", 13, 56, 36, 14},
         {Ctl::PushButton, 140, "&Delete", 53, 56, 36, 14},
     }};
+    return t;
+}
+
+const DialogTemplate& WinnerRevealedDlg() {
+    static const DialogTemplate t = [] {
+        DialogTemplate d = WinnerDlg();
+        d.controls.push_back({Ctl::Static, WinnerRevealedNoteId, "", 12, 24, 118, 9});
+        return d;
+    }();
     return t;
 }
 

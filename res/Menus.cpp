@@ -4,6 +4,12 @@
 
 namespace plenk {
 
+const std::vector<int>& SolverViewCommands() {
+    static const std::vector<int> ids = {CM_CHECK_LETTER, CM_CHECK_WORD, CM_CHECK_PUZZLE, CM_REVEAL_LETTER,
+                                         CM_REVEAL_WORD};
+    return ids;
+}
+
 const std::vector<MenuItemSpec>& MainMenu() {
     static const std::vector<MenuItemSpec> menu = {
         {0, "&Puzzle", false, {
@@ -29,6 +35,12 @@ const std::vector<MenuItemSpec>& MainMenu() {
             {CM_DICTIONARY, "&Dictionary", false, {}},
             {0, "", false, {}},
             {CM_SCORE, "&Score Puzzle", true, {}},
+            // Shown only in the solver's view (SolverViewCommands).
+            {CM_CHECK_LETTER, "Check &Letter\tCtrl+Shift+L", true, {}},
+            {CM_CHECK_WORD, "Check &Word\tCtrl+Shift+W", true, {}},
+            {CM_CHECK_PUZZLE, "&Check Puzzle\tCtrl+Shift+P", true, {}},
+            {CM_REVEAL_LETTER, "Reveal L&etter\tCtrl+Shift+R", true, {}},
+            {CM_REVEAL_WORD, "Reveal W&ord\tCtrl+Shift+E", true, {}},
             {CM_REVERT, "&Revert to Saved...", true, {}},
             {CM_FIND_DUPE, "&Find Dupe...", true, {}},
             {0, "", false, {}},
@@ -60,6 +72,11 @@ const std::vector<AcceleratorSpec>& PlenkAcc() {
         {"Ctrl+X", CM_EXIT},
         {"Ctrl+F", CM_FIND_WORD},
         {"Ctrl+L", CM_FILL},
+        {"Ctrl+Shift+L", CM_CHECK_LETTER},
+        {"Ctrl+Shift+W", CM_CHECK_WORD},
+        {"Ctrl+Shift+P", CM_CHECK_PUZZLE},
+        {"Ctrl+Shift+R", CM_REVEAL_LETTER},
+        {"Ctrl+Shift+E", CM_REVEAL_WORD},
     };
     return table;
 }

@@ -7,7 +7,10 @@ namespace plenk {
 
 // "Main_Menu": the main window's menu, every item in its state at start-up.
 const std::vector<MenuItemSpec>& MainMenu();
-// "Plenk_Acc": Ctrl+S, Ctrl+P and Ctrl+X, and Ctrl+F and Ctrl+L for Find Word and Fill.
+// The items of the solver's view, hidden while it is off: check and reveal.
+const std::vector<int>& SolverViewCommands();
+// "Plenk_Acc": Ctrl+S, Ctrl+P and Ctrl+X, Ctrl+F and Ctrl+L for Find Word and Fill, and
+// Ctrl+Shift with L, W, P, R and E to check and reveal.
 const std::vector<AcceleratorSpec>& PlenkAcc();
 
 }  // namespace plenk

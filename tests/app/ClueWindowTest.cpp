@@ -41,7 +41,7 @@ TEST(ClueWrapTest, ARunWithoutBreaksStillEnds) {
 class ClueWindowTest : public test::SolveFixture {};
 
 TEST_F(ClueWindowTest, TheCurrentClueIsDrawnLineUnderLine) {
-    TClueWindow clue(window.get(), "Clue", State);
+    TClueWindow clue(window.get(), "Clue", Puzzle, State);
     const struct { std::string text; std::size_t lines; } cases[] = {
         {"", 0}, {"Short clue", 1}, {"A clue long enough to need a second line and then a third", 3}};
     for (const auto& c : cases) {

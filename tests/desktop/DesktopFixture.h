@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +36,8 @@ inline bool WaitUntil(const std::function<bool()>& done, int milliseconds = 3000
 
 // Handles events for a while, for what nothing announces (a window manager's repaints).
 inline void Settle(int milliseconds = 300) { WaitUntil([] { return false; }, milliseconds); }
+
+inline bool XdotoolInstalled() { return QProcess::execute("sh", {"-c", "command -v xdotool >/dev/null"}) == 0; }
 
 inline int CountPixels(const QImage& image, const std::function<bool(QRgb)>& is) {
     int count = 0;

@@ -28,7 +28,6 @@
 namespace plenk::test {
 namespace {
 
-bool XdotoolInstalled() { return QProcess::execute("sh", {"-c", "command -v xdotool >/dev/null"}) == 0; }
 
 void Xdotool(const QStringList& arguments) { QProcess::execute("xdotool", arguments); }
 

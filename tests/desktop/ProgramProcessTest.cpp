@@ -39,8 +39,6 @@ QString Xdotool(const QStringList& arguments) {
     return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
 }
 
-bool XdotoolInstalled() { return QProcess::execute("sh", {"-c", "command -v xdotool >/dev/null"}) == 0; }
-
 class ProgramProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -1,0 +1,52 @@
+#include "grid/SolverClueList.h"
+
+#include <algorithm>
+
+#include "grid/ClueListBox.h"
+#include "res/Layout.h"
+#include "grid/SolvePanel.h"
+#include "grid/SolverCursor.h"
+
+namespace plenk {
+
+namespace {
+
+constexpr int ClassicColumnWidth = 184;
+// The classic list scrolls sideways over 450 pixels, room for any clue in one line; a
+// column of that and the panel's margins needs no more.
+constexpr int WidestColumn = 480;
+// The list's margins in the panel: 4 pixels on the left, 7 on the right.
+constexpr int ListMargins = 11;
+
+void AddSection(TClueListBox& list, const std::vector<SolverEntry>& entries, Dir dir, const PuzzleRecord& p) {
+    list.AddHeading(dir == Dir::Across ? "ACROSS" : "DOWN");
+    for (const SolverEntry& e : entries)
+        if (e.dir == dir) list.AddClue(e.slot, p.Clue(e.slot), std::to_string(e.number) + "  ");
+}
+
+}  // namespace
+
+void FillSolverClueList(TClueListBox& list, const PuzzleRecord& p) {
+    const std::vector<SolverEntry> entries = SolverEntries(p);  // walk order is number order
+    AddSection(list, entries, Dir::Across, p);
+    AddSection(list, entries, Dir::Down, p);
+    list.WrapItems();
+}
+
+ColumnPlace SolverColumn() {
+    const int right = Layout.PanelLeft + ClassicColumnWidth;
+    const int roomBesideGrid = right - (Layout.GridExtent + Layout.PanelGap);
+    const int width = std::clamp(roomBesideGrid, ClassicColumnWidth, WidestColumn);
+    return {right - width, width};
+}
+
+void PlaceSolveColumn(TSolvePanel& panel, ToolWindow* clue, ToolWindow* byline) {
+    const ColumnPlace column = SolverColumn();
+    for (ToolWindow* w : {static_cast<ToolWindow*>(&panel), clue, byline})
+        if (w) w->Place(column.left, w->y(), column.width, w->height());
+    TClueListBox& list = panel.ClueList();
+    list.setGeometry(list.x(), list.y(), column.width - ListMargins, list.height());
+    list.WrapItems();
+}
+
+}  // namespace plenk

@@ -1,0 +1,48 @@
+#pragma once
+// The solver's view's cursor: which entry it is in, and putting it on any square of an
+// entry, the entry's clue current.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "grid/GridGeometry.h"
+#include "grid/GridHost.h"
+#include "model/PuzzleRecord.h"
+#include "model/RunState.h"
+
+namespace plenk {
+
+// An entry the solver can type into: one whose first square refers to a clue slot.
+struct SolverEntry {
+    Square first;
+    Dir dir = Dir::Across;
+    int slot = 0;
+    int number = 0;  // the printed number of its first square
+    bool operator==(const SolverEntry&) const = default;
+};
+
+// Every such entry in walk order: rows top to bottom, columns left to right, across
+// before down at each square.
+std::vector<SolverEntry> SolverEntries(const PuzzleRecord& p);
+// The entry through a white square in `dir`, if it is one the solver can type into.
+std::optional<SolverEntry> EntryThrough(const PuzzleRecord& p, Square s, Dir dir);
+// The squares of an entry, first to last.
+std::vector<Square> EntrySquares(const PuzzleRecord& p, const SolverEntry& e);
+// "12 Across: ", as the Clue window leads the clue with it.
+std::string EntryLabel(const SolverEntry& e);
+
+// The square and the entry the cursor is in, in the highlight direction.
+std::optional<Square> CursorSquare(const PuzzleRecord& p, const RunState& state);
+std::optional<SolverEntry> CursorEntry(const PuzzleRecord& p, const RunState& state);
+// The clue slot of the cursor's entry, which the clue list follows: found without
+// numbering the grid.
+std::optional<int> CursorSlot(const PuzzleRecord& p, const RunState& state);
+// What the Clue window shows: the current clue, led by its entry's label while the cursor
+// is in an entry.
+std::string SolverClueText(const PuzzleRecord& p, const RunState& state);
+
+// The cursor onto square `s` of `entry`: the old run plain, the new one highlighted from
+// `s` to the entry's end, the entry's clue current; the direction becomes the entry's.
+void PlaceSolverCursor(GridHost& host, Square s, const SolverEntry& entry);
+
+}  // namespace plenk
