@@ -16,13 +16,7 @@ namespace {
 using test::Clued;
 using test::SolveAll;
 
-const std::vector<std::string> Rows = {
-    "CAT#S",
-    "A#ONE",
-    "BOX#A",
-    "#NEWT",
-    "SO#AS",
-};
+const std::vector<std::string>& Rows = test::SmallPuzzleRows;
 
 PuzzleRecord Solved() {
     PuzzleRecord p = Clued(Rows);

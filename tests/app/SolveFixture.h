@@ -16,6 +16,16 @@
 
 namespace plenk::test {
 
+// A small puzzle to solve: entries of two to five letters both ways, a square that starts
+// both an across and a down entry, and squares in one entry only.
+inline const std::vector<std::string> SmallPuzzleRows = {
+    "CAT#S",
+    "A#ONE",
+    "BOX#A",
+    "#NEWT",
+    "SO#AS",
+};
+
 // The clue text the helpers below give an entry: its number and direction.
 inline std::string ClueName(const Entry& e) {
     return std::to_string(e.Number) + (e.Direction == Dir::Across ? " across" : " down");

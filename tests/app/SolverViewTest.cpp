@@ -25,13 +25,7 @@ using test::Clued;
 // Entries, numbered: 1 across CAT and 1 down CAB at the top left, 2 down TOXE, 3 down
 // SEATS, 4 across ONE, 5 across BOX, 6 down ONO, 7 across NEWT, 8 down WA, 9 across SO,
 // 10 across AS.
-const std::vector<std::string> Rows = {
-    "CAT#S",
-    "A#ONE",
-    "BOX#A",
-    "#NEWT",
-    "SO#AS",
-};
+const std::vector<std::string>& Rows = test::SmallPuzzleRows;
 
 struct Cursor {
     Square square;
