@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "grid/GridGeometry.h"
 #include "grid/GridPainter.h"
 #include "model/RunState.h"
 #include "platform/Modal.h"
@@ -15,12 +16,6 @@
 namespace plenk {
 
 namespace {
-
-Square Step(Square s, Dir dir, int by) {
-    return dir == Dir::Across ? Square{s.x + by, s.y} : Square{s.x, s.y + by};
-}
-
-bool IsWhite(const PuzzleRecord& p, Square s) { return p.IsWhite(s.x, s.y); }
 
 // "12 Across: C.T..": the entry as the clue editor labels it, and its letters, a dot for
 // each empty square.
@@ -104,8 +99,7 @@ TFindWordWindow::Looked TFindWordWindow::LookNow() const {
 // typing fills it.
 std::optional<Entry> TFindWordWindow::EntryAtCursor(const Looked& now) const {
     if (!now.Cursor || !IsWhite(record_, *now.Cursor)) return std::nullopt;
-    Square first = *now.Cursor;
-    while (IsWhite(record_, Step(first, now.Direction, -1))) first = Step(first, now.Direction, -1);
+    const Square first = FirstOfRun(record_, *now.Cursor, now.Direction);
     for (const Entry& e : Entries(record_))
         if (e.Col == first.x && e.Row == first.y && e.Direction == now.Direction) return e;
     return std::nullopt;

@@ -36,21 +36,10 @@ void SetCursor(GridHost& host, int px, int py) {
     state.HighlightDirection = state.Direction;
 }
 
-Square Step(Square s, Dir dir, int by) {
-    return dir == Dir::Across ? Square{s.x + by, s.y} : Square{s.x, s.y + by};
-}
-
-bool IsWhite(const PuzzleRecord& p, Square s) { return p.IsWhite(s.x, s.y); }
-
 // Moves the cursor point by whole squares.
 void ShiftCursor(RunState& state, Dir dir, int squares) {
     std::int16_t& along = dir == Dir::Across ? state.CursorX : state.CursorY;
     along = static_cast<std::int16_t>(along + squares * Layout.CellSize);
-}
-
-Square FirstOfRun(const PuzzleRecord& p, Square s, Dir dir) {
-    while (IsWhite(p, Step(s, dir, -1))) s = Step(s, dir, -1);
-    return s;
 }
 
 void StoreBlock(PuzzleRecord& p, Square s, SquareFill fill) {

@@ -32,8 +32,6 @@ void DrawLetter(Dc& dc, const Scene& at, Square s, char letter) {
                std::string_view(&letter, 1));
 }
 
-Square Next(Square s, Dir dir) { return dir == Dir::Across ? Square{s.x + 1, s.y} : Square{s.x, s.y + 1}; }
-
 void PaintFrame(Dc& dc) {
     const HGdiObj frameBrush = dc.CreateSolidBrush(FrameColour);
     dc.SelectObject(frameBrush);
@@ -62,7 +60,7 @@ void DrawRun(Dc& dc, const Scene& at, Square start, Dir dir) {
         FillInterior(dc, at, s);
         if (const char letter = ShownLetter(at.p, at.state, s)) DrawLetter(dc, at, s, letter);
         if (marks) marks->Draw(dc, s);
-        s = Next(s, dir);
+        s = Step(s, dir, 1);
     } while (at.p.IsWhite(s.x, s.y));
 }
 

@@ -7,17 +7,6 @@ namespace plenk {
 
 namespace {
 
-Square Step(Square s, Dir dir, int by) {
-    return dir == Dir::Across ? Square{s.x + by, s.y} : Square{s.x, s.y + by};
-}
-
-bool IsWhite(const PuzzleRecord& p, Square s) { return p.IsWhite(s.x, s.y); }
-
-Square FirstOfRun(const PuzzleRecord& p, Square s, Dir dir) {
-    while (IsWhite(p, Step(s, dir, -1))) s = Step(s, dir, -1);
-    return s;
-}
-
 // The entry through a white square, all but its number: numbering takes a look at the
 // whole grid, and following the cursor needs only the slot.
 std::optional<SolverEntry> UnnumberedEntryThrough(const PuzzleRecord& p, Square s, Dir dir) {

@@ -10,10 +10,6 @@ namespace plenk {
 
 namespace {
 
-Square Step(Square s, Dir dir, int by) {
-    return dir == Dir::Across ? Square{s.x + by, s.y} : Square{s.x, s.y + by};
-}
-
 // The next white square from `s` in a direction, over any black squares; `s` itself at
 // the edge of the grid.
 Square NextWhite(const PuzzleRecord& p, Square s, Dir axis, int by) {
