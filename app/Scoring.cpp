@@ -45,7 +45,7 @@ GridScore CompareGuesses(const PuzzleRecord& p) {
         const std::uint8_t guess = p.Guess(x, y);
         if (p.IsBlack(x, y) || guess == p.Sol(x, y)) return;
         score.allCorrect = false;
-        if (guess == 0 || guess == ' ') score.complete = false;
+        if (!p.HasGuess(x, y)) score.complete = false;
     });
     return score;
 }

@@ -46,10 +46,8 @@ void Reveal(GridHost& host, const std::vector<Square>& squares, const std::vecto
 
 std::vector<Square> WrongLetters(const PuzzleRecord& p, const std::vector<Square>& squares) {
     std::vector<Square> wrong;
-    for (const Square& s : squares) {
-        const std::uint8_t guess = p.Guess(s.x, s.y);
-        if (guess != 0 && guess != ' ' && guess != p.Sol(s.x, s.y)) wrong.push_back(s);
-    }
+    for (const Square& s : squares)
+        if (p.HasGuess(s.x, s.y) && p.Guess(s.x, s.y) != p.Sol(s.x, s.y)) wrong.push_back(s);
     return wrong;
 }
 

@@ -69,11 +69,11 @@ int TSolvePanel::ClueListHeight() {
 
 TSolvePanel::TSolvePanel(QWidget* parent, const std::string& title, GridHost& host)
     : ToolWindow(parent, title, Layout.PanelLeft, 3, PanelWidth, PanelHeight()),
+      host_(host),
       across_(new TFocusButton(AcrossButtonId, Client(), host)),
       down_(new TFocusButton(DownButtonId, Client(), host)),
       list_(new TClueListBox(ClueListId, Client(), host)),
-      peek_(new TPeekButton(PeekButtonId, Client(), host)),
-      host_(host) {
+      peek_(new TPeekButton(PeekButtonId, Client(), host)) {
     Layout.NextPanelTop = static_cast<std::int16_t>(PanelHeight() + 3);
     across_->move(2, 9);  // each button takes the size of its face
     down_->move(91, 9);

@@ -66,10 +66,7 @@ void ClearCursorSquare(GridHost& host) {
 
 }  // namespace
 
-bool IsEmptySquare(const PuzzleRecord& p, Square s) {
-    const std::uint8_t guess = p.Guess(s.x, s.y);
-    return guess == 0 || guess == ' ';
-}
+bool IsEmptySquare(const PuzzleRecord& p, Square s) { return !p.HasGuess(s.x, s.y); }
 
 std::optional<SolverEntry> NextOpenEntry(const PuzzleRecord& p, const SolverEntry& from) {
     const std::vector<SolverEntry> entries = SolverEntries(p);

@@ -88,6 +88,8 @@ struct PuzzleRecord {
     bool IsBlack(int x, int y) const { return Sol(x, y) == BlackSquare; }
     // Squares outside the grid count as black, so every neighbour test stops at the edge.
     bool IsWhite(int x, int y) const { return Inside(x, y) && !IsBlack(x, y); }
+    // Whether the solver has put a letter in the square: an empty one holds 0 or a blank.
+    bool HasGuess(int x, int y) const { return Guess(x, y) != 0 && Guess(x, y) != ' '; }
     // Calls visit(x, y) for every square: rows top to bottom, each from left to right.
     template <class Visit>
     void ForEachSquare(Visit visit) const {

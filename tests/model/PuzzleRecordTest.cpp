@@ -218,7 +218,9 @@ TEST_F(PuzzleFileTest, RefusedFilesLeaveTheRecordAlone) {
     good.Size = 11;
     ASSERT_TRUE(CreatePuzzleFile(Path("ro.plz"), good));
     fs::permissions(Path("ro.plz"), fs::perms::owner_read, fs::perm_options::replace);
-    if (::geteuid() != 0) EXPECT_FALSE(ReadPuzzleFile(Path("ro.plz"), r));
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(ReadPuzzleFile(Path("ro.plz"), r));
+    }
     EXPECT_FALSE(WritePuzzleFile(Path("missing.plz"), good)) << "a write never creates the file";
     EXPECT_FALSE(fs::exists(Path("missing.plz")));
 }
