@@ -7,7 +7,7 @@
 namespace plenk {
 
 TBylineWindow::TBylineWindow(QWidget* parent, const std::string& title)
-    : ToolWindow(parent, title, Layout.PanelLeft, Layout.NextPanelTop + Layout.PanelGap, 184,
+    : ToolWindow(parent, title, Layout.PanelLeft, Layout.NextPanelTop + Layout.PanelGap, SolveColumnWidth,
                  GetSystemMetrics(SM_CYCAPTION)) {}
 
 // The context's own black pen and white brush draw the box, its text colour the title.

@@ -11,7 +11,6 @@ namespace plenk {
 
 namespace {
 
-constexpr int ClueWindowWidth = 184;
 constexpr int TextMargin = 5;
 constexpr std::size_t ForcedRun = 20;
 constexpr Rgb ClueColour = palette::Navy;
@@ -59,7 +58,7 @@ std::vector<std::string> WrapClueText(std::string_view text, int width, const Te
 }
 
 TClueWindow::TClueWindow(QWidget* parent, const std::string& title, const PuzzleRecord& p, const RunState& state)
-    : ToolWindow(parent, title, Layout.PanelLeft, ClueTop(), ClueWindowWidth, ClueHeight()), p_(p), state_(state) {
+    : ToolWindow(parent, title, Layout.PanelLeft, ClueTop(), SolveColumnWidth, ClueHeight()), p_(p), state_(state) {
     Layout.NextPanelTop = static_cast<std::int16_t>(y() + height());
 }
 

@@ -19,7 +19,6 @@ namespace plenk {
 
 namespace {
 
-constexpr int PanelWidth = 184;
 constexpr int ListTop = 120;
 // The panel's height less the clue list's: the buttons above the list, and 9 pixels below it.
 constexpr int HeightBesideList = ListTop + 9;
@@ -68,7 +67,7 @@ int TSolvePanel::ClueListHeight() {
 }
 
 TSolvePanel::TSolvePanel(QWidget* parent, const std::string& title, GridHost& host)
-    : ToolWindow(parent, title, Layout.PanelLeft, 3, PanelWidth, PanelHeight()),
+    : ToolWindow(parent, title, Layout.PanelLeft, 3, SolveColumnWidth, PanelHeight()),
       host_(host),
       across_(new TFocusButton(AcrossButtonId, Client(), host)),
       down_(new TFocusButton(DownButtonId, Client(), host)),

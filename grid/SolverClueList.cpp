@@ -11,7 +11,6 @@ namespace plenk {
 
 namespace {
 
-constexpr int ClassicColumnWidth = 184;
 // The classic list scrolls sideways over 450 pixels, room for any clue in one line; a
 // column of that and the panel's margins needs no more.
 constexpr int WidestColumn = 480;
@@ -34,9 +33,9 @@ void FillSolverClueList(TClueListBox& list, const PuzzleRecord& p) {
 }
 
 ColumnPlace SolverColumn() {
-    const int right = Layout.PanelLeft + ClassicColumnWidth;
+    const int right = Layout.PanelLeft + SolveColumnWidth;
     const int roomBesideGrid = right - (Layout.GridExtent + Layout.PanelGap);
-    const int width = std::clamp(roomBesideGrid, ClassicColumnWidth, WidestColumn);
+    const int width = std::clamp(roomBesideGrid, SolveColumnWidth, WidestColumn);
     return {right - width, width};
 }
 

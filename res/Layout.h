@@ -21,6 +21,10 @@ struct LayoutMetrics {
 
 inline LayoutMetrics Layout;
 
+// The width of the solve-mode windows in the tool-window column: the solve panel, the Clue
+// window and the byline.
+inline constexpr int SolveColumnWidth = 184;
+
 // From the system metrics (the main window's construction).
 void ComputeWindowMetrics(LayoutMetrics& m);
 // From the system font's text metrics (the main window's set-up).
