@@ -275,6 +275,7 @@ void TPuzzleWindow::Save() {
     document_.MarkSaved();
     ShowCaption(Paths.PuzzlePath);  // a save can make this instance the file's writer
     if (Run().ConstructMode() && recovery_->Path().empty()) recovery_->Keep();  // and its copy's
+    PuzzleWritten(Run().PuzzleFile);
     TemplateDialog confirmation(this, SaveDlg());
     confirmation.setModal(false);
     // It only tells: keys typed while it is up go on to the grid, not to it, gone with it.

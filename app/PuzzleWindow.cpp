@@ -14,6 +14,7 @@
 #include "app/RecoveryCopy.h"
 #include "app/SettingsLocation.h"
 #include "construct/AutoclueWindow.h"
+#include "construct/ClueSuggestions.h"
 #include "construct/ConstructPanel.h"
 #include "construct/FillCommands.h"
 #include "construct/StatusWindow.h"
@@ -197,6 +198,15 @@ TPuzzleWindow::~TPuzzleWindow() {
     // and a window on its way out takes no focus.
     closing_ = true;
     qDeleteAll(findChildren<TAutoclueWindow*>(Qt::FindDirectChildrenOnly));
+}
+
+ClueSuggestions& TPuzzleWindow::Suggestions() {
+    if (!suggestions_) suggestions_ = std::make_unique<ClueSuggestions>(PLENK_WORDNET_DIR);
+    return *suggestions_;
+}
+
+void TPuzzleWindow::PuzzleWritten(const std::string& path) {
+    if (suggestions_) suggestions_->PuzzleSaved(path);
 }
 
 Printer& TPuzzleWindow::ThePrinter() {

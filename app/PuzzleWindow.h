@@ -18,6 +18,7 @@
 namespace plenk {
 
 class BlockedClose;
+class ClueSuggestions;
 class FillCommands;
 class Menu;
 class Printer;
@@ -107,6 +108,8 @@ public:
     void ShowCaption(const std::string& path);
     void PuzzleSavedAs(const std::string& path) override;
     void StatusChanged() override;
+    ClueSuggestions& Suggestions() override;
+    void PuzzleWritten(const std::string& path) override;
 
     // The grid's picture and the input on it.
     void Paint(Dc& dc);
@@ -207,6 +210,7 @@ private:
     ProgramLaunch dictionary_;
     std::unique_ptr<Printer> printer_;
     std::unique_ptr<FillCommands> fillTools_;
+    std::unique_ptr<ClueSuggestions> suggestions_;
     std::unique_ptr<BlockedClose> blockedClose_;
     bool closing_ = false;
     std::optional<Square> brush_;  // the square the keys paint in the black-square tool
