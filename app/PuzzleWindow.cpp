@@ -7,9 +7,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <cstdio>
 #include <optional>
 
 #include "app/AccessibleFactory.h"
+#include "app/RecoveryCopy.h"
 #include "app/SettingsLocation.h"
 #include "construct/AutoclueWindow.h"
 #include "construct/ClueSuggestions.h"
@@ -165,7 +167,8 @@ void TClientArea::focusInEvent(QFocusEvent* event) {
 }
 
 TPuzzleWindow::TPuzzleWindow(const std::string& title, PuzzleDocument& document)
-    : title_(title), document_(document), client_(new TClientArea(*this)) {
+    : title_(title), document_(document), client_(new TClientArea(*this)),
+      recovery_(std::make_unique<RecoveryCopy>(document)) {
     SetMessageOwner(this);
     setWindowTitle(QString::fromStdString(title));
     setWindowIcon(AppIcon());
@@ -222,10 +225,20 @@ void TPuzzleWindow::SetupWindow() {
     ComputeLetterMetrics(Layout, dc.GetTextMetrics());
 }
 
-// The puzzle's own title, where it has one, between the program's and the file's.
+// The puzzle's own title, where it has one, between the program's and the file's; after them
+// "(read-only)" while Save cannot write the file.
 void TPuzzleWindow::ShowCaption(const std::string& path) {
     const std::string& puzzleTitle = document_.Extras().Title;
-    setWindowTitle(QString::fromStdString(title_ + " - " + (puzzleTitle.empty() ? "" : puzzleTitle + " - ") + path));
+    setWindowTitle(QString::fromStdString(title_ + " - " + (puzzleTitle.empty() ? "" : puzzleTitle + " - ") + path +
+                                          (PuzzleReadOnly(Run()) ? " (read-only)" : "")));
+}
+
+void TPuzzleWindow::PuzzleSavedAs(const std::string& path) {
+    Run().PuzzleFile = path;
+    Run().FileHold = std::move(PuzzleFileHold::Open(path, Run().FileHold).Hold);
+    Paths.PuzzlePath = path;
+    ShowCaption(path);
+    recovery_->Keep();
 }
 
 void TPuzzleWindow::FocusGrid() {
@@ -288,8 +301,15 @@ bool TPuzzleWindow::EndSession(const std::function<bool()>& mayAsk) {
 
 void TPuzzleWindow::SaveWithoutQuestions() {
     if (!document_.Changed()) return;
-    if (Run().SolveMode()) WritePuzzleFile(Run().PuzzleFile, Record());
-    else WriteRecoveryCopy(document_);
+    if (Run().ConstructMode()) {
+        recovery_->WriteNow();
+        return;
+    }
+    // A file that another program changed meanwhile, or that another instance writes, is
+    // not written over without a question.
+    if (const FileOutcome written = WritePuzzleWithoutQuestions(document_); !written)
+        std::fprintf(stderr, "plenkapp: %s: the letters were not saved: %s\n", Run().PuzzleFile.c_str(),
+                     written.Problem.c_str());
 }
 
 // A modal window, such as the clue editor, holds the program's input: the main window is
@@ -304,6 +324,7 @@ void TPuzzleWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    recovery_->Drop();  // the changes are settled
     WinHelp(this, HelpFilePath(), HelpCommand::Quit, 0);  // the help window goes with the program
 }
 

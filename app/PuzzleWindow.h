@@ -22,6 +22,7 @@ class ClueSuggestions;
 class FillCommands;
 class Menu;
 class Printer;
+class RecoveryCopy;
 class TBylineWindow;
 class TClueWindow;
 class TConstructPanel;
@@ -103,7 +104,9 @@ public:
     bool SymmetricPainting() const override;
     QWidget& Window() override { return *this; }
     PuzzlePaths& FilePaths() override { return Paths; }
-    void ShowCaption(const std::string& path) override;
+    // The caption names the puzzle's path, and says when Save cannot write its file.
+    void ShowCaption(const std::string& path);
+    void PuzzleSavedAs(const std::string& path) override;
     void StatusChanged() override;
     ClueSuggestions& Suggestions() override;
     void PuzzleWritten(const std::string& path) override;
@@ -202,6 +205,7 @@ private:
     PuzzleDocument& document_;
     HistoryShown historyShown_;  // as the Edit menu's items show it
     TClientArea* client_;
+    std::unique_ptr<RecoveryCopy> recovery_;  // of the puzzle under construction
     Menu* menu_;
     ProgramLaunch dictionary_;
     std::unique_ptr<Printer> printer_;

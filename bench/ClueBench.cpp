@@ -72,7 +72,7 @@ BENCHMARK(BM_IndexAFolderOf1000Puzzles)->Unit(benchmark::kMillisecond)->UseRealT
 
 void BM_ReadTheSameFilesWhole(benchmark::State& state) {
     for (auto _ : state)
-        for (const auto& entry : fs::directory_iterator(Folder)) benchmark::DoNotOptimize(ReadWholeFile(entry.path().string()));
+        for (const auto& entry : fs::directory_iterator(Folder)) benchmark::DoNotOptimize(ReadWholeFile(entry.path().string(), MaxPuzzleFileBytes));
 }
 BENCHMARK(BM_ReadTheSameFilesWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -85,7 +85,7 @@ BENCHMARK(BM_LoadWordNet)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ReadWordNetsIndexFilesWhole(benchmark::State& state) {
     for (auto _ : state)
         for (const char* c : {"noun", "verb", "adj", "adv"})
-            benchmark::DoNotOptimize(ReadWholeFile(std::string(PLENK_WORDNET_DIR) + "/index." + c));
+            benchmark::DoNotOptimize(ReadWholeFile(std::string(PLENK_WORDNET_DIR) + "/index." + c, 64 * 1024 * 1024));
 }
 BENCHMARK(BM_ReadWordNetsIndexFilesWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -17,6 +17,7 @@
 #include "model/NoCase.h"
 #include "model/PathParts.h"
 #include "model/PuzzleFile.h"
+#include "model/PuzzleFileHold.h"
 #include "model/WholeFile.h"
 #include "platform/Alert.h"
 #include "platform/FileNames.h"
@@ -53,8 +54,9 @@ bool MayWrite(ConstructHost& host, const std::string& path, const char* caption)
 }
 
 bool WriteFileBytes(const std::string& path, const char* data, std::size_t size) {
-    if (WriteWholeFile(path, {data, size})) return true;
-    ReportError("Cannot write the file.");
+    const FileOutcome written = WriteWholeFile(path, {data, size});
+    if (written) return true;
+    ReportError("Cannot write the file: " + written.Problem + ".");
     return false;
 }
 
@@ -83,13 +85,15 @@ std::optional<std::string> ChooseExportFile(ConstructHost& host, const char* cap
 
 void SaveAsPuzzle(ConstructHost& host, const std::string& path) {
     if (!MayWrite(host, path, "Puzzle already exists")) return;
-    if (!CreatePuzzleFile(path, host.Record())) {
-        ReportError("Cannot create the puzzle file.");
+    if (PuzzleFileHold::OpenElsewhere(path, host.Run().FileHold)) {
+        ReportError("Cannot create the puzzle file: it is open in another Plenwick window.");
         return;
     }
-    host.Run().PuzzleFile = path;
-    host.FilePaths().PuzzlePath = path;
-    host.ShowCaption(path);
+    if (const FileOutcome created = CreatePuzzleFile(path, host.Record()); !created) {
+        ReportError("Cannot create the puzzle file: " + created.Problem + ".");
+        return;
+    }
+    host.PuzzleSavedAs(path);
     host.Document().MarkSaved();
     host.PuzzleWritten(path);
 }

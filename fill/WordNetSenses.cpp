@@ -13,6 +13,9 @@ namespace plenk {
 
 namespace {
 
+// WordNet 3.0's largest index file is under 5 MB; anything far beyond is not WordNet.
+constexpr std::uint64_t MaxWordNetFileBytes = 64 * 1024 * 1024;
+
 constexpr std::array<const char*, 4> ClassFiles = {"noun", "verb", "adj", "adv"};
 constexpr int OffsetBits = 30;
 constexpr std::uint32_t OffsetMask = (1u << OffsetBits) - 1;
@@ -83,7 +86,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> Endings 
 
 void ReadIrregular(const std::string& folder, std::vector<std::pair<std::string, std::string>>& irregular) {
     for (const char* c : ClassFiles) {
-        const auto text = ReadWholeFile(folder + "/" + c + ".exc");
+        const auto text = ReadWholeFile(folder + "/" + c + ".exc", MaxWordNetFileBytes).Bytes;
         if (!text) continue;
         std::string_view rest(*text);
         while (!rest.empty()) {
@@ -154,7 +157,7 @@ WordNetSenses WordNetSenses::Load(const std::string& folder) {
     if (folder.empty()) return {};
     std::map<std::string, std::vector<std::uint32_t>> byKey;
     for (std::size_t c = 0; c < ClassFiles.size(); ++c) {
-        const auto text = ReadWholeFile(folder + "/index." + ClassFiles[c]);
+        const auto text = ReadWholeFile(folder + "/index." + ClassFiles[c], MaxWordNetFileBytes).Bytes;
         if (!text) continue;
         std::string_view rest(*text);
         while (!rest.empty()) {

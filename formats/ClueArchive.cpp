@@ -117,7 +117,7 @@ std::vector<ClueArchive::Found> ClueArchive::FilesIn(const std::vector<std::stri
 ClueArchive::IndexedFile ClueArchive::Read(const std::string& path, Stamp seen) const {
     IndexedFile file{seen, NameOf(path), std::nullopt};
     if (seen.Bytes > limits_.FileBytes) return file;
-    const auto bytes = ReadWholeFile(path);
+    const auto bytes = ReadWholeFile(path, limits_.FileBytes).Bytes;
     if (!bytes || bytes->size() > limits_.FileBytes) return file;
     file.Clues = CluesOfPuzzle(path, {reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});
     return file;

@@ -192,6 +192,7 @@ TEST_F(CommandsTest, AFailedSaveIsReportedWithoutTheConfirmation) {
         EXPECT_EQ(script.asked.back().caption, "Plenwick alert !") << construct;
         EXPECT_TRUE(document.Changed()) << construct;
         EXPECT_EQ(script.unanswered, 0);
+        document.MarkSaved();  // the next open has nothing to settle
     }
 }
 

@@ -429,15 +429,16 @@ TEST_F(SpecialCommandsTest, EachWayOutAsksAboutWhatThePuzzleLacksAndCancelWrites
 // ---- Full disk ----
 
 // Every file a command writes whole, each as a new file and over an old one the user
-// agreed to replace, on a disk too full for it: the command says so, an old file keeps
-// its contents, and no new file, empty or cut short, is left behind.
+// agreed to replace, on a disk too full for it: the command says so, with the system's
+// reason (here that of the file size limit that stands for the full disk), an old file
+// keeps its contents, and no new file, empty or cut short, is left behind.
 TEST_F(SpecialCommandsTest, AFullDiskLeavesEveryFileAsItWas) {
     const struct { const char* name; void (*command)(ConstructHost&); const char* message; } cases[] = {
-        {"copy.plz", SaveAsCommand, "Cannot create the puzzle file."},
-        {"copy.puz", SaveAsCommand, "Cannot write the file."},
-        {"copy.ipuz", SaveAsCommand, "Cannot write the file."},
-        {"grid.svg", ExportMetafileCommand, "Cannot write the file."},
-        {"grid.eps", ExportEpsCommand, "Cannot write the file."},
+        {"copy.plz", SaveAsCommand, "Cannot create the puzzle file: File too large."},
+        {"copy.puz", SaveAsCommand, "Cannot write the file: File too large."},
+        {"copy.ipuz", SaveAsCommand, "Cannot write the file: File too large."},
+        {"grid.svg", ExportMetafileCommand, "Cannot write the file: File too large."},
+        {"grid.eps", ExportEpsCommand, "Cannot write the file: File too large."},
     };
     const std::string before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden).join(' ').toStdString();
     for (const auto& c : cases) {

@@ -19,7 +19,11 @@ public:
 
     QWidget& Window() override { return window; }
     PuzzlePaths& FilePaths() override { return paths; }
-    void ShowCaption(const std::string& path) override { caption = path; }
+    void PuzzleSavedAs(const std::string& path) override {
+        Run().PuzzleFile = path;
+        paths.PuzzlePath = path;
+        caption = path;
+    }
     void StatusChanged() override { ++statusChanges; }
     ClueSuggestions& Suggestions() override {
         if (!suggestions) suggestions = std::make_unique<ClueSuggestions>(wordNetFolder);

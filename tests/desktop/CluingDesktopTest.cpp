@@ -22,6 +22,7 @@
 #include "formats/CrosswordFiles.h"
 #include "model/EntryRules.h"
 #include "model/PuzFile.h"
+#include "model/PuzzleFile.h"
 #include "model/WholeFile.h"
 #include "model/WindowsAnsi.h"
 #include "platform/FileDialog.h"
@@ -215,7 +216,7 @@ TEST_F(CluingDesktopTest, AFifteenIsCluedFromItsSuggestionsAndTheListAndSaveAsNa
                                  for (QPushButton* b : box.findChildren<QPushButton*>())
                                      if (b->text().contains("OK")) ClickAt(Centre(b));
                              }});
-    const auto bytes = ReadWholeFile(copy);
+    const auto bytes = ReadWholeFile(copy, MaxPuzzleFileBytes).Bytes;
     ASSERT_TRUE(bytes);
     const CrosswordRead puz = ReadPuzFile({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});
     ASSERT_TRUE(puz.Ok()) << puz.Problem;
