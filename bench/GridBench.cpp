@@ -1,5 +1,9 @@
 // The grid's drawing against a bare QPainter loop that draws the same squares and letters:
 // a full repaint of a 23 x 23 grid, and one keystroke drawn straight into the window.
+//
+//   bench_grid [benchmark options]
+//   bench_grid --pictures=FOLDER   writes what the benchmarks draw as PNG files instead, to
+//                                  compare two builds' pixels (cmp)
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -150,6 +154,52 @@ void BM_TypeKeySolverView(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeKeySolverView);
 
+// The full repaint in the looks the benchmarks time and those of today's puzzles, and the
+// window after drawing straight into it, as pictures.
+void WritePictures(const QString& folder) {
+    const auto save = [&](const QImage& image, const char* name) {
+        const QString file = folder + "/" + name + ".png";
+        if (!image.save(file)) std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    };
+    const auto repaint = [](const PuzzleRecord& p, const RunState& state, const PuzzleExtras& e) {
+        QImage image = GridImage();
+        QPainter painter(&image);
+        Dc dc(&painter);
+        PaintGrid(dc, p, state, e);
+        return image;
+    };
+    const PuzzleRecord full = FullPuzzle();
+    RunState state;
+    save(repaint(full, state, NoExtras()), "classic");
+    state.Cursor = Square{2, 1};
+    state.HighlightDirection = Dir::Across;
+    save(repaint(full, state, NoExtras()), "classic-highlight");
+    state.SolverView = true;
+    state.Revealed[3][0] = state.Revealed[7][4] = true;
+    save(repaint(full, state, NoExtras()), "solver-view");
+    PuzzleExtras extras;
+    for (int i = 1; i <= GridMax; i += 3) {
+        extras.At(Square{i, i}).Circled = true;
+        extras.At(Square{i, GridMax + 1 - i}).Shade = 0xC0E0FF;
+    }
+    extras.At(Square{1, 1}).Null = extras.At(Square{2, 1}).Null = extras.At(Square{1, 2}).Null = true;
+    extras.At(Square{5, 6}).Rebus = extras.At(Square{5, 6}).RebusGuess = "STEAM";
+    extras.At(Square{9, 10}).RebusGuess = "OU";
+    state.Cursor = Square{4, 6};
+    save(repaint(full, state, extras), "extras-solver-view");
+    state.SolverView = false;
+    save(repaint(full, state, extras), "extras-classic");
+
+    // Letters typed, the missing letters peeked at and the mistakes crossed, straight into
+    // the window: what it shows until its next full repaint.
+    Window->Client().RepaintNow();
+    Document->Run().Cursor = Square{2, 1};
+    for (const char c : std::string("plenwick")) TypeKey(*Window, static_cast<unsigned char>(c), Dir::Across);
+    ShowMissingLetters(*Window, true);
+    MarkMistakes(*Window);
+    save(Window->Client().grab().toImage(), "window-drawn-into");
+}
+
 void PrintRatio(const RatioReporter& reporter, const char* what, const std::string& ours, const std::string& bare) {
     if (const auto ratio = reporter.Ratio(ours, bare)) std::printf("%-28s %6.2f x the bare QPainter loop\n", what, *ratio);
 }
@@ -172,6 +222,11 @@ int main(int argc, char* argv[]) {
     window.PuzzleOpen = true;
     window.Client().RepaintNow();
 
+    for (int i = 1; i < argc; ++i)
+        if (const QString arg = QString::fromLocal8Bit(argv[i]); arg.startsWith("--pictures=")) {
+            WritePictures(arg.mid(11));
+            return 0;
+        }
     benchmark::Initialize(&argc, argv);
     // Processor time, since the wall clock also counts whatever else the machine is doing.
     RatioReporter reporter(RatioReporter::Clock::Processor);

@@ -1,11 +1,13 @@
 #include "platform/Dc.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 #include <sstream>
 
 #include "platform/Fonts.h"
+#include "platform/MeasuredFont.h"
 #include "platform/Palette.h"
 
 namespace plenk {
@@ -156,11 +158,16 @@ LogFont Dc::CurrentFont() const { return std::get<LogFont>(Resolve(state_.font))
 
 double Dc::UnitScale() const { return state_.mapMode == MapMode::LoEnglish ? ppi_ / 100.0 : 1.0; }
 
-const QFont& Dc::CurrentQFont() const {
+const MeasuredFont& Dc::CurrentMeasuredFont() const {
     // Text is drawn square by square with one font: look it up only when it changes.
     if (!fontCache_ || fontCache_->handle != state_.font || fontCache_->scale != UnitScale())
-        fontCache_ = FontCache{state_.font, UnitScale(), FontFor(CurrentFont(), UnitScale())};
-    return fontCache_->font;
+        fontCache_ = FontCache{state_.font, UnitScale(), &MeasuredFont::For(CurrentFont(), UnitScale())};
+    return *fontCache_->font;
+}
+
+bool Dc::OnScreen() const {
+    const QPaintEngine* engine = painter_->paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster;
 }
 
 int Dc::DevX(int x) const {
@@ -201,9 +208,16 @@ void Dc::Rectangle(int left, int top, int right, int bottom) {
             painter_->fillRect(QRect(x0, y0, x1 - x0 - 1, y1 - y0 - 1), ToQColor(brush.color));
         return;
     }
-    if (!brush.null) painter_->fillRect(QRect(x0, y0, x1 - x0, y1 - y0), ToQColor(brush.color));
     const int w = DevPenWidth(pen);
     const QColor c = ToQColor(pen.color);
+    if (!brush.null && OnScreen()) {  // the outline's colour over the box, the brush's inside it
+        painter_->fillRect(QRect(x0, y0, x1 - x0, y1 - y0), c);
+        if (x1 - x0 > 2 * w && y1 - y0 > 2 * w && !(brush.color == pen.color))
+            painter_->fillRect(QRect(x0 + w, y0 + w, x1 - x0 - 2 * w, y1 - y0 - 2 * w), ToQColor(brush.color));
+        return;
+    }
+    // A picture or a page keeps the box and its four sides, as they are drawn.
+    if (!brush.null) painter_->fillRect(QRect(x0, y0, x1 - x0, y1 - y0), ToQColor(brush.color));
     painter_->fillRect(QRect(x0, y0, x1 - x0, w), c);
     painter_->fillRect(QRect(x0, y1 - w, x1 - x0, w), c);
     painter_->fillRect(QRect(x0, y0, w, y1 - y0), c);
@@ -256,30 +270,35 @@ void Dc::LineTo(int x, int y) {
 void Dc::TextOut(int x, int y, std::string_view text) {
     Log(DcOp::TextOut, {x, y}, std::string(text));
     if (!painter_ || text.empty()) return;
-    const QFont& font = CurrentQFont();
-    const QFontMetricsF fm(font);
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const MeasuredFont& font = CurrentMeasuredFont();
     const int dx = DevX(x), dy = DevY(y);
     if (state_.bkMode == BkMode::Opaque) {
-        const int w = static_cast<int>(std::lround(fm.horizontalAdvance(s)));
-        const int h = static_cast<int>(std::lround(fm.height()));
+        const int w = static_cast<int>(std::lround(font.Advance(text)));
+        const int h = static_cast<int>(std::lround(font.Height()));
         painter_->fillRect(QRect(dx, dy, w, h), ToQColor(state_.bkColor));
     }
-    painter_->setFont(font);
     painter_->setPen(ToQColor(state_.textColor));
-    painter_->drawText(QPointF(dx, dy + fm.ascent()), s);
+    // On screen a short text's glyphs, laid out once, land on the pixels drawText gives
+    // them; a printer gets the text itself, for the characters behind the glyphs.
+    if (OnScreen()) {
+        if (const QGlyphRun glyphs = font.Glyphs(text); !glyphs.glyphIndexes().isEmpty()) {
+            painter_->drawGlyphRun(QPointF(dx, dy), glyphs);
+            return;
+        }
+    }
+    painter_->setFont(font.Font());
+    painter_->drawText(QPointF(dx, dy + font.Ascent()), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 SizeI Dc::GetTextExtent(std::string_view text) const {
-    const QFontMetricsF fm(CurrentQFont());
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const MeasuredFont& font = CurrentMeasuredFont();
     const double scale = UnitScale();
-    return {static_cast<int>(std::lround(fm.horizontalAdvance(s) / scale)),
-            static_cast<int>(std::lround(fm.height() / scale))};
+    return {static_cast<int>(std::lround(font.Advance(text) / scale)),
+            static_cast<int>(std::lround(font.Height() / scale))};
 }
 
 TextMetrics Dc::GetTextMetrics() const {
-    const QFontMetricsF fm(CurrentQFont());
+    const QFontMetricsF fm(CurrentMeasuredFont().Font());
     const double scale = UnitScale();
     TextMetrics tm;
     tm.tmAscent = static_cast<int>(std::lround(fm.ascent() / scale));

@@ -21,6 +21,8 @@ class QPainter;
 
 namespace plenk {
 
+class MeasuredFont;
+
 enum class DcOp {
     CreatePen, CreateBrush, CreateFont, Select, Delete,
     Rectangle, Ellipse, MoveTo, LineTo, TextOut,
@@ -103,8 +105,10 @@ private:
     PenDesc CurrentPen() const;
     BrushDesc CurrentBrush() const;
     LogFont CurrentFont() const;
-    const QFont& CurrentQFont() const;
+    const MeasuredFont& CurrentMeasuredFont() const;
     double UnitScale() const;  // device pixels per logical unit
+    // Drawing pixels (a window, an image), not a page or a picture of drawing commands.
+    bool OnScreen() const;
     int DevX(int x) const;
     int DevY(int y) const;
     int DevPenWidth(const PenDesc& pen) const;
@@ -119,7 +123,7 @@ private:
     struct FontCache {
         HGdiObj handle;
         double scale;
-        QFont font;
+        const MeasuredFont* font;
     };
     mutable std::optional<FontCache> fontCache_;
 };

@@ -1,0 +1,48 @@
+#pragma once
+// A font with its metrics and its short texts laid out once. The grid draws the same
+// letters and numbers in the same few fonts thousands of times a repaint; laying each out
+// anew (shaping it, and again to measure it for its background) costs more than drawing it.
+#include <QFont>
+#include <QGlyphRun>
+#include <QString>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/Gdi.h"
+
+namespace plenk {
+
+class MeasuredFont {
+public:
+    explicit MeasuredFont(QFont font);
+
+    const QFont& Font() const { return font_; }
+    double Ascent() const { return ascent_; }
+    double Height() const { return height_; }
+
+    // The advance of UTF-8 `text`, in device pixels.
+    double Advance(std::string_view text) const;
+    // The glyphs of a short text placed from the top-left corner of its line, as drawText
+    // places them from the baseline; empty for a longer text, which is drawn by drawText.
+    QGlyphRun Glyphs(std::string_view text) const;
+
+    // The font of a description at a scale, kept for the rest of the run.
+    static const MeasuredFont& For(const LogFont& lf, double pixelsPerUnit);
+
+private:
+    struct Laid {
+        double advance;
+        QGlyphRun glyphs;
+    };
+    // Nothing for a text too long to keep (or once a font has kept enough).
+    const Laid* Kept(std::string_view text) const;
+    Laid LayOut(const QString& text) const;
+
+    QFont font_;
+    double ascent_;
+    double height_;
+    mutable std::unordered_map<std::string, Laid> laid_;
+};
+
+}  // namespace plenk
