@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -95,35 +96,58 @@ void BM_BareGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_BareGrid);
 
-// One letter typed into the first square of the top row, through the window's context.
+// The paints that drawing asked for, into the window's store: a keystroke is done when
+// its pixels are there.
+void ShowPaints() { QCoreApplication::sendPostedEvents(); }
+
+// One letter typed into the first square of the top row, through the window's context,
+// until it is painted.
 void BM_TypeKey(benchmark::State& state) {
     for (auto _ : state) {
         Document->Run().Cursor = Square{2, 1};
         TypeKey(*Window, 'q', Dir::Across);
+        ShowPaints();
     }
+    state.counters["kept calls"] = static_cast<double>(Window->Client().KeptCalls());
     Document->Run().Cursor.reset();
 }
 BENCHMARK(BM_TypeKey);
 
-// The same square and letter with a painter of its own on the same picture.
-void BM_BareKey(benchmark::State& state) {
-    QImage& image = const_cast<QImage&>(Window->Client().Backing());
-    const QFont font = FontFor(SystemFontDesc(), 1.0);
-    const int cell = Layout.CellSize;
-    const int left = SquareLeft(Document->Record(), 2), top = SquareTop(Document->Record(), 1);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.setFont(font);
-        const QFontMetrics fm(font);
+// What a hand-written window does for the same square and letter: asks for a paint of the
+// square, and paints it, in a window of the same size.
+class BareSquare : public QWidget {
+public:
+    BareSquare() : font_(FontFor(SystemFontDesc(), 1.0)) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        const int cell = Layout.CellSize;
+        const int left = SquareLeft(Document->Record(), 2), top = SquareTop(Document->Record(), 1);
+        QPainter painter(this);
+        painter.setFont(font_);
+        const QFontMetrics fm(font_);
         const QString letter(QStringLiteral("Q"));
         painter.fillRect(left + 1, top + 1, cell - 1, cell - 1, Qt::white);
         const int lx = left + Layout.LetterDX, ly = top + Layout.LetterDY;
         painter.fillRect(lx, ly, fm.horizontalAdvance(letter), fm.height(), Qt::white);
         painter.setPen(QColor(0, 0, 128));
         painter.drawText(lx, ly + fm.ascent(), letter);
-        painter.end();
-        Window->Client().update(left, top, cell + 1, cell + 1);
     }
+
+private:
+    QFont font_;
+};
+BareSquare* Bare = nullptr;
+
+void BM_BareKey(benchmark::State& state) {
+    const int left = SquareLeft(Document->Record(), 2), top = SquareTop(Document->Record(), 1);
+    for (auto _ : state) {
+        Bare->update(left, top, Layout.CellSize + 1, Layout.CellSize + 1);
+        ShowPaints();
+    }
+    if (Bare->paints < state.iterations()) state.SkipWithError("the square was not painted each time");
 }
 BENCHMARK(BM_BareKey);
 
@@ -144,6 +168,7 @@ void BM_TypeKeySolverView(benchmark::State& state) {
     for (auto _ : state) {
         Document->Run().Cursor = Square{2, 1};
         window.Char('q');  // as the key arrives: typed, then followed
+        ShowPaints();
     }
     Document->Run().Cursor.reset();
     Document->Run().SolverView = false;
@@ -221,6 +246,11 @@ int main(int argc, char* argv[]) {
     document.Open(FullPuzzle());
     window.PuzzleOpen = true;
     window.Client().RepaintNow();
+    BareSquare bare;
+    Bare = &bare;
+    bare.resize(window.Client().size());
+    bare.show();
+    QCoreApplication::processEvents();  // both windows painted whole once
 
     for (int i = 1; i < argc; ++i)
         if (const QString arg = QString::fromLocal8Bit(argv[i]); arg.startsWith("--pictures=")) {

@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/DeviceCall.h"
 #include "platform/Gdi.h"
 
 class QPainter;
@@ -88,6 +89,10 @@ public:
     int SaveDC();
     void RestoreDC(int saved);  // -1: the last saved state
 
+    // From now on every drawing call is also kept in `calls`, in device pixels, to be drawn
+    // again later (with a null painter: only kept).
+    void KeepCalls(std::vector<DeviceCall>* calls) { kept_ = calls; }
+
     // Objects created through any context and not yet deleted (a leak check for tests).
     static int LiveObjects();
 
@@ -102,13 +107,12 @@ private:
     };
 
     void Log(DcOp op, std::vector<int> args, std::string text = {});
+    void Keep(DeviceCall call);
     PenDesc CurrentPen() const;
     BrushDesc CurrentBrush() const;
     LogFont CurrentFont() const;
     const MeasuredFont& CurrentMeasuredFont() const;
     double UnitScale() const;  // device pixels per logical unit
-    // Drawing pixels (a window, an image), not a page or a picture of drawing commands.
-    bool OnScreen() const;
     int DevX(int x) const;
     int DevY(int y) const;
     int DevPenWidth(const PenDesc& pen) const;
@@ -117,6 +121,7 @@ private:
 
     QPainter* painter_;
     DcRecorder* recorder_;
+    std::vector<DeviceCall>* kept_ = nullptr;
     double ppi_;
     State state_;
     std::vector<State> saved_;

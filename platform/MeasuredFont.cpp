@@ -39,7 +39,12 @@ MeasuredFont::Laid MeasuredFont::LayOut(const QString& text) const {
     const QRawFont own = QRawFont::fromFont(font_);
     const QList<uint> characters = text.toUcs4();
     const bool ownGlyphs = std::all_of(characters.begin(), characters.end(), [&](uint c) { return own.supportsCharacter(c); });
-    return {QFontMetricsF(font_).horizontalAdvance(text), ownGlyphs && runs.size() == 1 ? runs.front() : QGlyphRun()};
+    return {QFontMetricsF(font_).horizontalAdvance(text), InkOf(text), ownGlyphs && runs.size() == 1 ? runs.front() : QGlyphRun()};
+}
+
+QRectF MeasuredFont::InkOf(const QString& text) const {
+    const QFontMetricsF fm(font_);
+    return fm.boundingRect(text).translated(0, ascent_);
 }
 
 const MeasuredFont::Laid* MeasuredFont::Kept(std::string_view text) const {
@@ -53,6 +58,11 @@ const MeasuredFont::Laid* MeasuredFont::Kept(std::string_view text) const {
 double MeasuredFont::Advance(std::string_view text) const {
     if (const Laid* laid = Kept(text)) return laid->advance;
     return QFontMetricsF(font_).horizontalAdvance(FromUtf8(text));
+}
+
+QRectF MeasuredFont::Ink(std::string_view text) const {
+    if (const Laid* laid = Kept(text)) return laid->ink;
+    return InkOf(FromUtf8(text));
 }
 
 QGlyphRun MeasuredFont::Glyphs(std::string_view text) const {

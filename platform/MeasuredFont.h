@@ -23,6 +23,9 @@ public:
 
     // The advance of UTF-8 `text`, in device pixels.
     double Advance(std::string_view text) const;
+    // Where the text's glyphs may put ink, from the top-left corner of its line (they may
+    // reach out of its advance and height a little).
+    QRectF Ink(std::string_view text) const;
     // The glyphs of a short text placed from the top-left corner of its line, as drawText
     // places them from the baseline; empty for a longer text, which is drawn by drawText.
     QGlyphRun Glyphs(std::string_view text) const;
@@ -33,11 +36,13 @@ public:
 private:
     struct Laid {
         double advance;
+        QRectF ink;
         QGlyphRun glyphs;
     };
     // Nothing for a text too long to keep (or once a font has kept enough).
     const Laid* Kept(std::string_view text) const;
     Laid LayOut(const QString& text) const;
+    QRectF InkOf(const QString& text) const;
 
     QFont font_;
     double ascent_;
