@@ -83,7 +83,7 @@ void DrawText(QPainter& painter, int x, int y, const MeasuredFont& font, std::st
             return;
         }
     }
-    painter.setFont(font.Font());
+    if (painter.font() != font.Font()) painter.setFont(font.Font());  // a page's font changes cost
     painter.drawText(QPointF(x, y + font.Ascent()), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 

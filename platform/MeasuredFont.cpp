@@ -28,7 +28,11 @@ MeasuredFont::MeasuredFont(QFont font) : font_(std::move(font)) {
     height_ = fm.height();
 }
 
-MeasuredFont::Laid MeasuredFont::LayOut(const QString& text) const {
+MeasuredFont::Laid MeasuredFont::Measure(const QString& text) const {
+    return {QFontMetricsF(font_).horizontalAdvance(text), InkOf(text), std::nullopt};
+}
+
+QGlyphRun MeasuredFont::LayOut(const QString& text) const {
     QTextLayout layout(text, font_);
     layout.beginLayout();
     layout.createLine();
@@ -39,7 +43,7 @@ MeasuredFont::Laid MeasuredFont::LayOut(const QString& text) const {
     const QRawFont own = QRawFont::fromFont(font_);
     const QList<uint> characters = text.toUcs4();
     const bool ownGlyphs = std::all_of(characters.begin(), characters.end(), [&](uint c) { return own.supportsCharacter(c); });
-    return {QFontMetricsF(font_).horizontalAdvance(text), InkOf(text), ownGlyphs && runs.size() == 1 ? runs.front() : QGlyphRun()};
+    return ownGlyphs && runs.size() == 1 ? runs.front() : QGlyphRun();
 }
 
 QRectF MeasuredFont::InkOf(const QString& text) const {
@@ -47,12 +51,12 @@ QRectF MeasuredFont::InkOf(const QString& text) const {
     return fm.boundingRect(text).translated(0, ascent_);
 }
 
-const MeasuredFont::Laid* MeasuredFont::Kept(std::string_view text) const {
+MeasuredFont::Laid* MeasuredFont::Kept(std::string_view text) const {
     if (text.size() > LongestKeptText) return nullptr;
     const std::string key(text);
     if (const auto it = laid_.find(key); it != laid_.end()) return &it->second;
     if (laid_.size() >= MostKeptTexts) return nullptr;
-    return &laid_.emplace(key, LayOut(FromUtf8(text))).first->second;
+    return &laid_.emplace(key, Measure(FromUtf8(text))).first->second;
 }
 
 double MeasuredFont::Advance(std::string_view text) const {
@@ -66,8 +70,10 @@ QRectF MeasuredFont::Ink(std::string_view text) const {
 }
 
 QGlyphRun MeasuredFont::Glyphs(std::string_view text) const {
-    const Laid* laid = Kept(text);
-    return laid ? laid->glyphs : QGlyphRun();
+    Laid* laid = Kept(text);
+    if (!laid) return QGlyphRun();
+    if (!laid->glyphs) laid->glyphs = LayOut(FromUtf8(text));
+    return *laid->glyphs;
 }
 
 const MeasuredFont& MeasuredFont::For(const LogFont& lf, double pixelsPerUnit) {

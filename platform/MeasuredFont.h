@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,11 +38,12 @@ private:
     struct Laid {
         double advance;
         QRectF ink;
-        QGlyphRun glyphs;
+        std::optional<QGlyphRun> glyphs;  // laid out when first drawn on screen
     };
     // Nothing for a text too long to keep (or once a font has kept enough).
-    const Laid* Kept(std::string_view text) const;
-    Laid LayOut(const QString& text) const;
+    Laid* Kept(std::string_view text) const;
+    Laid Measure(const QString& text) const;
+    QGlyphRun LayOut(const QString& text) const;
     QRectF InkOf(const QString& text) const;
 
     QFont font_;
