@@ -69,6 +69,13 @@ protected:
 TEST_F(PrintDesktopTest, APuzzleOfTodayPrintsInEveryStyleFromTheRealDialog) {
     Open(GardenPuzzle(), CM_CONSTRUCT_OPEN, "garden.plz");
     document.Apply(GardenThemeEdit(document.Record()));
+    // Saved and opened again: what is printed is what the file kept.
+    const PuzzleExtras themed = document.Extras();
+    window->Command(CM_SAVE);
+    ASSERT_FALSE(document.Changed());
+    script->ThenFile(Path("garden.plz"));
+    window->Command(CM_CONSTRUCT_OPEN);
+    ASSERT_EQ(document.Extras(), themed) << "the circles, shading, rebus squares and whole clues came back";
     window->ThePrinter().UsePdf();
     script.reset();  // the real dialogs from here on
     const QString kept = QDir::current().absoluteFilePath("print-desktop");
