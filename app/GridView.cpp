@@ -13,12 +13,14 @@ namespace plenk {
 namespace {
 
 // A click picks an entry to type into: in solve mode one with a clue, in construct mode
-// any run. In solve mode the clue list stops showing a selection of its own.
+// any run. In solve mode the clue list stops showing a selection of its own. In the
+// solver's view a click on the cursor's own square switches to the crossing entry.
 void PickEntryAt(TPuzzleWindow& window, std::optional<Square> at) {
     if (window.Run().ConstructMode()) {
         PlaceCursorAt(window, at);
         return;
     }
+    if (window.TakesSolverKeys() && at && window.Run().Cursor == at) return window.SolverKeyDown(SolverKey::SwitchDirection);
     window.DropListSelection();
     SelectEntryAt(window, at);
     if (window.Run().SolverView) window.FollowCursor();
@@ -71,12 +73,14 @@ void TPuzzleWindow::Char(unsigned char c) {
     if (RebusOpen(Run())) {
         if (c == '\r') CloseRebus(*this, Run().HighlightDirection);
         else TypeIntoRebus(*this, c);
-        return FollowCursor();
+        FollowCursor();
+        return SayWhenFinished();
     }
     if (!IsEntryKey(UpperCase(c))) return;
     if (!TakesSolverKeys()) return TypeKey(*this, c, Run().HighlightDirection);
     TypeSolverKey(*this, c);
     FollowCursor();
+    SayWhenFinished();
 }
 
 bool TPuzzleWindow::TakesSolverKeys() const {
@@ -88,6 +92,7 @@ void TPuzzleWindow::RebusKey() {
     if (RebusOpen(Run())) CloseRebus(*this, Run().HighlightDirection);
     else OpenRebus(*this);
     FollowCursor();
+    SayWhenFinished();
 }
 
 void TPuzzleWindow::SolverKeyDown(SolverKey key) {
@@ -95,16 +100,17 @@ void TPuzzleWindow::SolverKeyDown(SolverKey key) {
     CommitRebus(*this);
     PressSolverKey(*this, key);
     FollowCursor();
+    SayWhenFinished();
 }
 
 // The clue list selects the cursor's entry and scrolls it into view, or selects nothing
-// without a cursor; the Clue window and the direction indicator redraw.
+// without a cursor, and marks the crossing entry's clue; the Clue window and the
+// direction indicator redraw.
 void TPuzzleWindow::FollowCursor() {
     if (ClueWindow) ClueWindow->Invalidate();
     if (!SolvePanel) return;
     SolvePanel->Invalidate();
-    if (const auto slot = CursorSlot(Record(), Run())) SolvePanel->ClueList().SelectSlot(*slot);
-    else SolvePanel->ClearSelection();
+    SolvePanel->FollowCursor();
 }
 
 }  // namespace plenk

@@ -1,6 +1,7 @@
 #pragma once
 // The Preferences dialog: the manuscript heading, the dictionary's command line, the
-// manuscript's column arrangement and the printed page length, kept in the settings file.
+// manuscript's column arrangement, the printed page length, the solver's view and whether
+// its Tab passes over filled entries, kept in the settings file.
 #include "platform/DialogTemplate.h"
 
 namespace plenk {
@@ -12,6 +13,7 @@ public:
         NameEdit = 142, Add1Edit = 143, Add2Edit = 144, Spare1Edit = 145, Spare2Edit = 146,
         DictionaryEdit = 147, SoundCardBox = 148, AsciiRadio = 149, AnsiRadio = 150,
         NextControlButton = 151, CluesOnLeftBox = 152, PageLengthList = 153, SolverViewBox = 154,
+        SkipFilledBox = 156,
     };
 
     explicit TPrefDialog(QWidget* parent);
@@ -22,7 +24,9 @@ private:
     // Stops at the first write that fails and says whether all went through.
     bool WriteSettings();
 
-    bool solverViewWas_ = false;  // "SolverView" is written only when the box changes it
+    // "SolverView" and "SkipFilledEntries" are written only when their box changes them.
+    bool solverViewWas_ = false;
+    bool skipFilledWas_ = false;
 };
 
 }  // namespace plenk

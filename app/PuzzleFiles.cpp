@@ -74,6 +74,11 @@ bool WritePuzzle(const PuzzleDocument& doc) {
     return false;
 }
 
+void WriteSolvingTime(PuzzleDocument& doc) {
+    if (!doc.Run().SolveMode() || doc.Changed() || !doc.SolvingTimeUnsaved()) return;
+    if (WritePuzzleFile(doc.Run().PuzzleFile, doc.Record())) doc.MarkSaved();
+}
+
 bool ReloadPuzzle(PuzzleDocument& doc) {
     PuzzleRecord read;
     if (!ReadPuzzleFile(doc.Run().PuzzleFile, read)) {
@@ -92,7 +97,10 @@ bool GoOnWithoutSaving() {
 }
 
 bool SettleChanges(PuzzleDocument& doc) {
-    if (!doc.Changed()) return true;
+    if (!doc.Changed()) {
+        WriteSolvingTime(doc);
+        return true;
+    }
     bool write = true;
     if (doc.Run().ConstructMode()) {
         MessageBeep(0);

@@ -19,6 +19,10 @@ bool LoadPuzzle(PuzzleDocument& doc, PuzzlePaths& paths);
 bool CreatePuzzle(PuzzleDocument& doc, PuzzlePaths& paths, int size);
 // Writes the record into PuzzleFile; a failure is reported and returned.
 bool WritePuzzle(const PuzzleDocument& doc);
+// A puzzle being solved whose solving time alone has changed is written for it without a
+// word, as leaving a puzzle being solved always writes it: leaving it never asks, and a
+// failure costs no letter.
+void WriteSolvingTime(PuzzleDocument& doc);
 // The record as its file holds it, in one step that Undo can take back.
 bool ReloadPuzzle(PuzzleDocument& doc);
 // After a write failed: asks whether to go on without saving; true for Yes.

@@ -8,10 +8,14 @@
 #include <string>
 
 #include "app/PuzzleFiles.h"
+#include "app/Scoring.h"
 #include "construct/ConstructHost.h"
 #include "grid/SolverKeys.h"
+#include "grid/SolvingClock.h"
 #include "platform/BackedWindow.h"
 #include "platform/Launch.h"
+
+class QShortcut;
 
 namespace plenk {
 
@@ -20,6 +24,7 @@ class FillCommands;
 class Menu;
 class Printer;
 class TBylineWindow;
+class TClueBar;
 class TClueWindow;
 class TConstructPanel;
 class TPuzzleWindow;
@@ -41,6 +46,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     TPuzzleWindow& owner_;
@@ -64,6 +70,7 @@ public:
     TSolvePanel* SolvePanel = nullptr;
     TBylineWindow* BylineWindow = nullptr;
     TClueWindow* ClueWindow = nullptr;
+    TClueBar* ClueBar = nullptr;  // the solver's view's, in place of the Clue window
     TConstructPanel* ConstructPanel = nullptr;
     TStatusWindow* StatusWindow = nullptr;
 
@@ -120,6 +127,26 @@ public:
     // Reads "SolverView" from the settings file and shows the program in the view it asks
     // for: the menu's items, the grid, and while solving the solve-mode windows.
     void ApplySolverView();
+    // The solver's view lays the grid and the solve-mode windows out anew for the client
+    // area's size; the classic view keeps its places.
+    void LayOutSolveWindows();
+
+    // The solver's view's timer and pencil.
+    const SolvingClock& Clock() const { return *clock_; }
+    bool TimerPausedByHand() const { return timerPaused_; }
+    bool TimerShown() const { return timerShown_; }
+    // Whether the timer counts now: solving in the solver's view, the puzzle not yet
+    // solved, the window active and not minimised, no dialog up and no pause by hand.
+    bool ClockMayRun() const;
+    // The clock runs or stops as ClockMayRun says, and the bar shows its time.
+    void UpdateClock();
+    void TogglePencil();
+    void TogglePauseTimer();
+    void ToggleShowTimer();
+    // In the solver's view, after input that may have changed letters: the winner dialog
+    // the moment every letter is right, a word the moment the last empty square is filled
+    // with some wrong.
+    void SayWhenFinished();
 
     // Commands.
     void OpenForSolving();
@@ -158,6 +185,11 @@ private:
     void CloseConstructWindows();
     void ShowNewPuzzle();
     void ResetCursor();
+    // A puzzle shown afresh: its time on the clock and how its grid stands.
+    void StartSolving();
+    // The clock's time into the document, which writes it with the puzzle.
+    void KeepSolvingTime();
+    void ShowTime();
     // Draws what the document changed and shows whether there is a step to undo or redo.
     void DocumentChanged(const DocumentChange& change);
     void ShowHistory();
@@ -178,6 +210,12 @@ private:
     std::unique_ptr<FillCommands> fillTools_;
     std::unique_ptr<BlockedClose> blockedClose_;
     bool closing_ = false;
+    std::unique_ptr<SolvingClock> clock_;
+    bool timerPaused_ = false;   // by hand, until resumed by hand or another puzzle
+    bool timerShown_ = true;     // "ShowTimer" of the settings file
+    GridVerdict verdict_ = GridVerdict::Open;  // how the grid stood after the last input
+    bool lettersChanged_ = false;              // since verdict_ was found
+    std::vector<QShortcut*> solverViewKeys_;  // the shortcuts only the solver's view has
 };
 
 }  // namespace plenk

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "grid/CheckReveal.h"
+#include "grid/GridHost.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
 
@@ -11,6 +13,8 @@ void TPeekButton::mousePressEvent(QMouseEvent* event) {
     BorBtn::mousePressEvent(event);  // shows pressed and keeps the mouse until released
     if (event->button() != Qt::LeftButton) return;
     ClearCursor(host_);
+    // The solver's view counts a peek as revealing what it shows.
+    if (host_.Run().SolverView) MarkPeeked(host_);
     ShowMissingLetters(host_, true);
 }
 

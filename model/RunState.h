@@ -27,9 +27,16 @@ struct RunState {
     std::string PrintTitle;      // at most 29 characters
     std::string PuzzleFile;      // the file the record is read from and saved to; empty: none
     bool SolverView = false;     // entry numbers, numbered clue lists, keys to move, check and reveal
-    // Squares whose answer the solver had shown in the solver's view, [x - 1][y - 1]: marked
-    // while the puzzle is open, never saved.
+    // The solver's view's choices: letters typed go in pencil; Tab passes over entries
+    // with no empty square.
+    bool Pencil = false;
+    bool SkipFilledEntries = false;
+    // Squares whose answer the solver had shown in the solver's view (a reveal, "+", a
+    // peek), [x - 1][y - 1]: counted by the winner dialog while the puzzle is open, never
+    // saved. Of them, RevealMarks are those still marked: a mark goes when the square's
+    // letter is changed to anything but its answer.
     bool Revealed[GridMax][GridMax]{};
+    bool RevealMarks[GridMax][GridMax]{};
 
     bool SolveMode() const { return Mode == PuzzleMode::Solve; }
     bool ConstructMode() const { return Mode == PuzzleMode::Construct; }

@@ -38,6 +38,9 @@ enum CommandId : int {
     CM_NULL = 139,
     CM_PROPERTIES = 140,
     CM_NOTES = 141,
+    CM_PENCIL = 150,  // 150..152: the solver's view's pencil and timer
+    CM_PAUSE_TIMER = 151,
+    CM_SHOW_TIMER = 152,
     CM_HELP_CONTENTS = 901,
     CM_ABOUT = 999,
 };

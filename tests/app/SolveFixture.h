@@ -92,8 +92,8 @@ protected:
     // Whether any pixel of a square's interior has the colour (or, with nothing given, is
     // not white).
     bool InteriorHas(int x, int y, std::optional<Rgb> colour = std::nullopt) const {
-        for (int px = SquareLeft(Puzzle, x) + 1; px < SquareLeft(Puzzle, x) + Layout.CellSize; ++px)
-            for (int py = SquareTop(Puzzle, y) + 1; py < SquareTop(Puzzle, y) + Layout.CellSize; ++py) {
+        for (int px = SquareLeft(Puzzle, x) + 1; px < SquareLeft(Puzzle, x) + SquareSide(); ++px)
+            for (int py = SquareTop(Puzzle, y) + 1; py < SquareTop(Puzzle, y) + SquareSide(); ++py) {
                 const Rgb c = PixelAt(px, py);
                 if (colour ? c == *colour : !(c == White)) return true;
             }

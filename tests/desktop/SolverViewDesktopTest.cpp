@@ -47,7 +47,7 @@ protected:
         return keys;
     }
     int RedPixelsIn(Square s) {
-        const QRect inside(SquareLeft(Puzzle, s.x) + 1, SquareTop(Puzzle, s.y) + 1, Layout.CellSize - 1, Layout.CellSize - 1);
+        const QRect inside(SquareLeft(Puzzle, s.x) + 1, SquareTop(Puzzle, s.y) + 1, SquareSide() - 1, SquareSide() - 1);
         return CountPixels(display.Grab(OnScreen(inside)), IsRed);
     }
 };
@@ -76,6 +76,7 @@ TEST_F(SolverViewDesktopTest, TheSampleIsSolvedWithTheKeyboardAloneAndAWordCheck
 
     // The right letter, then every other entry as the cursor comes to it.
     Keys(RestOfEntry());
+    ASSERT_TRUE(WaitUntil([&] { return CursorEntry(Puzzle, State) && *CursorEntry(Puzzle, State) != first; }));
     for (int entries = 0; State.HasCursor() && entries < 200; ++entries) {
         const auto at = CursorSquare(Puzzle, State);
         Keys(RestOfEntry());
