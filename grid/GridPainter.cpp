@@ -332,7 +332,7 @@ void ShowMissingLetters(GridHost& host, bool show) {
         }
         const std::string answer = AnswerText(at.p, at.e, s);
         DrawShown(dc, at, s, answer.empty() ? std::string(" ") : answer);
-        if (show && marks) marks->Draw(dc, s);
+        if (marks) marks->Draw(dc, s);  // over the letters, and again where white ones hid them
     });
 }
 

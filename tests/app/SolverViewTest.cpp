@@ -353,6 +353,116 @@ TEST_F(SolverViewTest, AfterAnEntryTheCursorGoesToTheNextEntryWithAnEmptySquare)
     EXPECT_EQ(script.asked.back().caption, "Congratulations!") << "the last square typed, every letter right";
 }
 
+TEST_F(SolverViewTest, BackspaceErasesTheSquareOrStepsBackAndErasesThatOne) {
+    const struct {
+        Cursor from;
+        const char* what;
+        Cursor to;
+        Square erased;
+    } cases[] = {
+        {{{2, 1}, Dir::Across}, "a letter under the cursor goes, the cursor stays", {{2, 1}, Dir::Across}, {2, 1}},
+        {{{3, 1}, Dir::Across}, "an empty square: back one, and that letter goes", {{2, 1}, Dir::Across}, {2, 1}},
+        {{{3, 2}, Dir::Across}, "an entry's empty first square: back to the entry before", {{3, 1}, Dir::Across}, {3, 1}},
+        {{{1, 1}, Dir::Down}, "the first down entry's: back to the last across", {{5, 5}, Dir::Across}, {5, 5}},
+    };
+    for (const auto& c : cases) {
+        PuzzleRecord p = Clued(Rows);
+        test::SolveAll(p);
+        p.Guess(3, 1) = p.Guess(3, 2) = 0;
+        if (c.from.dir == Dir::Down) p.Guess(1, 1) = 0;
+        OpenWithView(true, p, std::string("BACK") + std::to_string(c.from.square.x) + ".plz");
+        ClickIn(c.from.square, c.from.dir);
+        Press(Qt::Key_Backspace);
+        EXPECT_EQ(Now(), c.to) << c.what;
+        EXPECT_EQ(Puzzle.Guess(c.erased.x, c.erased.y), 0) << c.what;
+        EXPECT_FALSE(InteriorHas(c.erased.x, c.erased.y, test::Navy)) << c.what << ": gone from the picture too";
+        EXPECT_EQ(InteriorOf(c.to.square.x, c.to.square.y), CursorColour) << c.what;
+    }
+    PuzzleRecord p = Clued(Rows);
+    test::SolveAll(p);
+    OpenWithView(true, p, "UNDO.plz");
+    ClickIn({2, 1}, Dir::Across);
+    Press(Qt::Key_Backspace);  // erases (2, 1)
+    Press(Qt::Key_Backspace);  // steps back to (1, 1) and erases it
+    EXPECT_EQ(Puzzle.Guess(1, 1), 0);
+    window->Command(CM_UNDO);
+    EXPECT_EQ(Puzzle.Guess(1, 1), 'C') << "each erasing a step of its own";
+}
+
+TEST_F(SolverViewTest, AClickOnTheCursorsSquareSwitchesToTheCrossingEntry) {
+    OpenWithView(true);
+    const auto clickOn = [this](Square s) {
+        QTest::mouseClick(&window->Client(), Qt::LeftButton, {}, QPoint(Px(s.x), Py(s.y)));
+        Settle();
+    };
+    clickOn({3, 2});
+    EXPECT_EQ(Now(), (Cursor{{3, 2}, Dir::Across})) << "4 across, the direction the panel shows";
+    clickOn({3, 2});
+    EXPECT_EQ(Now(), (Cursor{{3, 2}, Dir::Down})) << "the same square again: 2 down";
+    EXPECT_EQ(ClueWindowText(), "2 Down: 2 down");
+    EXPECT_EQ(List().MarkedSlot(), 5) << "4 across marked as the crossing clue";
+    clickOn({3, 2});
+    EXPECT_EQ(Now(), (Cursor{{3, 2}, Dir::Across}));
+    clickOn({4, 2});  // another square of the entry: the cursor moves, the direction stays
+    EXPECT_EQ(Now(), (Cursor{{4, 2}, Dir::Across}));
+    clickOn({4, 2});  // in 4 across only: nothing to switch to
+    EXPECT_EQ(Now(), (Cursor{{4, 2}, Dir::Across}));
+    State.Direction = Dir::Down;
+    ClearCursor(*window);
+    clickOn({4, 2});  // no down entry through it: the click takes the across one
+    EXPECT_EQ(Now(), (Cursor{{4, 2}, Dir::Across}));
+    EXPECT_EQ(State.Direction, Dir::Across);
+}
+
+TEST_F(SolverViewTest, TabSkipsFilledEntriesWhenThePreferenceIsTicked) {
+    PuzzleRecord p = Clued(Rows);
+    for (int x = 3; x <= 5; ++x) p.Guess(x, 2) = p.Sol(x, 2);  // 4 across, ONE
+    p.Guess(1, 3) = p.Sol(1, 3);                              // 5 across, BOX, but for its last two
+    const auto tick = [](bool on) {
+        return Answer{IDOK, std::nullopt, [on](TemplateDialog& d) {
+                          d.CheckItem(156, on);
+                          d.Press(IDOK);
+                      }};
+    };
+    const struct {
+        bool skip;
+        Square from;
+        Qt::KeyboardModifiers mods;
+        Cursor to;
+    } cases[] = {
+        {false, {1, 1}, {}, {{3, 2}, Dir::Across}},               // 4 across, filled as it is
+        {true, {1, 1}, {}, {{2, 3}, Dir::Across}},                // 5 across's first empty square
+        {true, {2, 4}, Qt::ShiftModifier, {{2, 3}, Dir::Across}},  // back from 7 across the same way
+        {true, {1, 5}, {}, {{4, 5}, Dir::Across}},
+    };
+    OpenWithView(true, p);
+    for (const auto& c : cases) {
+        script.Then(tick(c.skip));
+        window->Command(CM_PREFERENCES);
+        EXPECT_EQ(GetPrivateProfileInt(SettingsSection, "SkipFilledEntries", 0, SettingsPath), c.skip ? 1 : 0);
+        ClickIn(c.from, Dir::Across);
+        Press(Qt::Key_Tab, c.mods);
+        EXPECT_EQ(Now(), c.to) << c.skip << " from " << c.from.x << ", " << c.from.y;
+    }
+}
+
+// The classic view keeps Backspace, Space and a click as they always were.
+TEST_F(SolverViewTest, TheClassicViewKeepsItsBackspaceSpaceAndClicks) {
+    PuzzleRecord p = Clued(Rows);
+    p.Guess(1, 1) = 'C';
+    p.Guess(2, 1) = 'A';
+    OpenWithView(false, p);
+    ClickIn({3, 1}, Dir::Across);
+    TypeKeys("\b");
+    EXPECT_EQ(CursorSquare(), (Square{2, 1})) << "back one";
+    EXPECT_EQ(Puzzle.Guess(2, 1), 'A') << "without erasing";
+    TypeKeys(" ");
+    EXPECT_EQ(Puzzle.Guess(2, 1), 0) << "Space clears and moves on";
+    EXPECT_EQ(CursorSquare(), (Square{3, 1}));
+    Click(3, 1);
+    EXPECT_EQ(State.HighlightDirection, Dir::Across) << "a click on the cursor's square picks the same entry";
+}
+
 TEST_F(SolverViewTest, ChecksCrossWrongLettersButNotEmptySquares) {
     PuzzleRecord p = Clued(Rows);
     p.Guess(1, 1) = 'C';  // right
