@@ -38,12 +38,6 @@ QString OnOneLine(QString text) {
 
 }  // namespace
 
-BylineMatch MatchByline(const QString& line, const QString& name) {
-    if (line.size() < name.size() || line.left(name.size()).compare(name, Qt::CaseInsensitive) != 0)
-        return BylineMatch::None;
-    return line.size() == name.size() || line.at(name.size()).isSpace() ? BylineMatch::Own : BylineMatch::Start;
-}
-
 std::string WithByline(std::string_view bylines, const QString& name, const QString& author) {
     const std::string lineEnd = LineEndOf(bylines);
     const std::string byline = ToAnsi(UpperName(name)) + " " + ToAnsi(OnOneLine(author)) + lineEnd;

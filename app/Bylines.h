@@ -6,13 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace plenk {
+#include "formats/BylineLookup.h"
 
-// How a line (as read: at most its first 79 characters) stands to a puzzle's name. The
-// lookup takes a line that starts with the name whatever follows; the line is the name's
-// own when a blank or the line's end follows the name.
-enum class BylineMatch { None, Start, Own };
-BylineMatch MatchByline(const QString& line, const QString& name);
+namespace plenk {
 
 // The bylines text with a line that gives the puzzle `name` its `author`, placed where the
 // lookup finds it: the text as it was when the first line the lookup takes for the name is

@@ -16,6 +16,7 @@
 #include "grid/CheckReveal.h"
 #include "grid/ClueBar.h"
 #include "grid/ClueWindow.h"
+#include "grid/GridAccessible.h"
 #include "grid/GridPainter.h"
 #include "grid/RebusEntry.h"
 #include "grid/SolvePanel.h"
@@ -48,6 +49,7 @@ void TPuzzleWindow::Command(int id) {
     if (id >= CM_NEW_11 && id <= CM_NEW_23) {
         NewSize = static_cast<std::int16_t>(NewGridSize(id));
         OpenForConstruction(PuzzleCommand::ConstructNew);
+        TellAssistiveTechnology();
         return;
     }
     switch (id) {
@@ -83,6 +85,9 @@ void TPuzzleWindow::Command(int id) {
     case CM_ANALYZE: AnalyzeCommand(*this); break;
     case CM_FIND_WORD: FillTools().FindWord(); break;
     case CM_FILL: FillTools().Fill(); break;
+    case CM_WORD_LISTS: FillTools().ChooseWordLists(); break;
+    case CM_SHOW_FILLABILITY: ShowFillability(!(fillTools_ && fillTools_->ShowingFillability())); break;
+    case CM_TIGHTEST_ENTRY: FillTools().GoToTightest(); break;
     case CM_CIRCLE: ToggleCircleCommand(*this); break;
     case CM_SHADE: ToggleShadeCommand(*this); break;
     case CM_UNMARK: UnmarkCommand(*this); break;
@@ -101,6 +106,7 @@ void TPuzzleWindow::Command(int id) {
     default: break;
     }
     SayWhenFinished();  // a reveal, an undo or a redo may have finished the grid
+    TellAssistiveTechnology();
 }
 
 std::string TPuzzleWindow::HelpFilePath() const {
@@ -136,6 +142,7 @@ void TPuzzleWindow::ShowNewPuzzle() {
     Run().SolverView = SolverViewSetting();  // read afresh with every puzzle, before its windows
     Run().SkipFilledEntries = SkipFilledSetting();
     client_->Invalidate();
+    if (auto* grid = GridAccessible::Of(client_)) grid->PuzzleOpened();
     ShowHistory();  // a new puzzle has none
 }
 
@@ -143,6 +150,8 @@ void TPuzzleWindow::ResetCursor() {
     ForgetRevealed(Run());
     Run().RebusEntry.reset();
     Run().Cursor.reset();
+    brush_.reset();
+    lastCursor_.reset();
     Run().Direction = Dir::Across;
     Run().HighlightDirection = Dir::Across;
     PuzzleOpen = true;
@@ -170,6 +179,8 @@ bool TPuzzleWindow::SolveChosenPuzzle() {
         menu_->EnableMenuItem(CM_SCORE, true);
         menu_->EnableMenuItem(CM_FIND_DUPE, false);
         menu_->EnableMenuItem(CM_SAVE_AS, false);
+        ShowFillability(false);
+        for (int id : {CM_SHOW_FILLABILITY, CM_TIGHTEST_ENTRY}) menu_->EnableMenuItem(id, false);
     } else if (PuzzleOpen) {
         CloseSolveWindows();
     }
@@ -268,6 +279,7 @@ void TPuzzleWindow::OpenForConstruction(PuzzleCommand kind) {
         menu_->EnableMenuItem(CM_SAVE_AS, true);
         menu_->EnableMenuItem(CM_SCORE, false);
         menu_->EnableMenuItem(CM_FIND_DUPE, true);
+        for (int id : {CM_SHOW_FILLABILITY, CM_TIGHTEST_ENTRY}) menu_->EnableMenuItem(id, true);
     } else {
         CloseConstructWindows();
     }
@@ -279,6 +291,7 @@ void TPuzzleWindow::OpenForConstruction(PuzzleCommand kind) {
     ResetCursor();
     ShowSolverViewCommands();
     UpdateClock();  // no timer while constructing
+    if (fillTools_) fillTools_->RecordChanged();  // another grid: measured afresh while shown
 }
 
 // The confirmation only for a write that succeeded; a failure has been reported instead.
@@ -334,11 +347,21 @@ void TPuzzleWindow::DocumentChanged(const DocumentChange& change) {
         InvalidateGrid();
     }
     ShowChange(*this, change);
+    if (auto* grid = GridAccessible::Of(client_)) grid->Changed(change);
     ShowHistory();
     if (change.Info || change.Whole) {
         ShowCaption(Paths.PuzzlePath);
         menu_->EnableMenuItem(CM_NOTES, PuzzleOpen && !document_.Extras().Notes.empty());
     }
+    if (fillTools_) fillTools_->RecordChanged();
+}
+
+// Show Fillability on or off, its check mark following; it stays off when the word list
+// cannot be read (which is said).
+void TPuzzleWindow::ShowFillability(bool on) {
+    if (!on && !fillTools_) return;
+    const bool shown = FillTools().ShowFillability(on) && on;
+    menu_->CheckMenuItem(CM_SHOW_FILLABILITY, shown);
 }
 
 // Once for each change of either item: this runs after every keystroke.

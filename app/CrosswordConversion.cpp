@@ -5,6 +5,7 @@
 
 #include "app/Bylines.h"
 #include "formats/CrosswordFiles.h"
+#include "model/NoCase.h"
 #include "model/PuzzleFile.h"
 #include "model/WholeFile.h"
 #include "platform/Alert.h"
@@ -43,12 +44,9 @@ ExistingPlz AskAboutExisting(const std::string& plz, const std::string& crosswor
 // them, even where the .plz could be written in place.
 bool FolderTakesFiles(const std::string& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
 
-// What of the puzzle the .plz cannot show; the title, author and copyright are not the
-// puzzle's (the author goes to the bylines file), but the notes may be needed to solve it.
-std::string WhatWasLeftOut(const PuzzleImport& puzzle) {
-    ConversionNotes notes = puzzle.Report;
-    if (!puzzle.Notes.empty()) notes.LeftOut.push_back("the puzzle's notes");
-    return notes.Describe();
+// The .plz remembers the file it was made from, so that opening that file again finds it.
+bool WasMadeFrom(const std::string& plz, const std::string& crossword) {
+    return IsRegularFile(plz) && EqualsNoCase(ImportPuzzle(plz).Extras.MadeFrom, NameOf(crossword));
 }
 
 void TellWhatWasLeftOut(const std::string& plz, const std::string& crossword, const std::string& leftOut) {
@@ -63,27 +61,33 @@ bool MakePlz(const std::string& crossword, const std::string& plz) {
                     " is not writable.");
         return false;
     }
-    const PuzzleImport puzzle = ImportPuzzle(crossword);
+    PuzzleImport puzzle = ImportPuzzle(crossword);
     if (!puzzle.Ok()) {
         ReportError("Cannot open " + NameOf(crossword) + ": " + puzzle.Problem + ".");
         return false;
     }
-    if (!CreatePuzzleFile(plz, puzzle.Record)) {
+    puzzle.Extras.MadeFrom = NameOf(crossword);
+    if (!WriteWholeFile(plz, ExportPuzzle(puzzle, PuzzleFormat::Plz).Bytes)) {
         ReportError("Cannot create the puzzle file.");
         return false;
     }
     // The puzzle is there; a bylines file that cannot be written only loses the byline.
-    if (!puzzle.Author.empty() && !AddByline(plz, puzzle.Author)) ReportError("Cannot write the bylines file.");
-    if (const std::string leftOut = WhatWasLeftOut(puzzle); !leftOut.empty())
-        TellWhatWasLeftOut(plz, crossword, leftOut);
+    const std::string& author = puzzle.Extras.Author;
+    if (!author.empty() && !AddByline(plz, author)) ReportError("Cannot write the bylines file.");
+    if (const std::string leftOut = puzzle.Report.Describe(); !leftOut.empty()) TellWhatWasLeftOut(plz, crossword, leftOut);
     return true;
 }
 
 }  // namespace
 
-std::string PlzBeside(const std::string& crosswordPath) {
+std::string PlzFor(const std::string& crosswordPath) {
     const QFileInfo crossword = Info(crosswordPath);
-    return FindFileNoCase(crossword.absolutePath().toStdString(), (crossword.completeBaseName() + ".plz").toStdString());
+    const std::string folder = crossword.absolutePath().toStdString();
+    const std::string stem = crossword.completeBaseName().toStdString();
+    for (int n = 0;; ++n) {
+        const std::string plz = FindFileNoCase(folder, stem + (n > 0 ? "-" + std::to_string(n) : "") + ".plz");
+        if (!FileExists(plz) || WasMadeFrom(plz, crosswordPath)) return plz;
+    }
 }
 
 bool ConvertChosenCrossword(PuzzlePaths& paths) {
@@ -94,7 +98,7 @@ bool ConvertChosenCrossword(PuzzlePaths& paths) {
         ReportError("Puzzle bad or not found.");
         return false;
     }
-    const std::string plz = PlzBeside(crossword);
+    const std::string plz = PlzFor(crossword);
     if (FileExists(plz)) {
         switch (AskAboutExisting(plz, crossword)) {
         case ExistingPlz::Cancel: return false;

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cctype>
-#include <sstream>
 
 #include "app/Bylines.h"
 #include "model/NoCase.h"
@@ -13,7 +12,6 @@
 #include "platform/Alert.h"
 #include "platform/FileNames.h"
 #include "platform/Modal.h"
-#include "platform/TextEncoding.h"
 #include "res/Dialogs.h"
 
 namespace plenk {
@@ -150,16 +148,9 @@ std::optional<std::string> LookUpByline(const std::string& puzzlePath) {
     const QString name = QString::fromStdString(parts.Stem);
     const auto bylines = ReadWholeFile(FindFileNoCase(parts.Folder, BylinesFileName));
     if (!bylines) return std::nullopt;
-    std::istringstream in(*bylines);
-    std::string bytes;
-    while (std::getline(in, bytes)) {
-        if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
-        // The file is Windows ANSI, the name UTF-8 as file names are; only the first 79
-        // characters of a line count.
-        const QString line = FromAnsi(std::string_view(bytes).substr(0, 79));
-        if (MatchByline(line, name) == BylineMatch::None) continue;
-        return "by " + line.mid(name.size() + 1, BylineAuthorLength).toStdString();
-    }
+    for (const QString& line : BylineLines(*bylines))
+        if (MatchByline(line, name) != BylineMatch::None)
+            return "by " + line.mid(name.size() + 1, BylineAuthorLength).toStdString();
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <optional>
 
+#include "app/AccessibleFactory.h"
 #include "app/SettingsLocation.h"
 #include "construct/AutoclueWindow.h"
 #include "construct/ConstructPanel.h"
@@ -18,12 +19,14 @@
 #include "grid/BylineWindow.h"
 #include "grid/ClueBar.h"
 #include "grid/ClueWindow.h"
+#include "grid/GridAccessible.h"
 #include "grid/SolvePanel.h"
 #include "model/PuzzleFile.h"
 #include "platform/Alert.h"
 #include "platform/BlockedClose.h"
 #include "platform/HelpWindow.h"
 #include "platform/Modal.h"
+#include "platform/PaintedTextAccessible.h"
 #include "platform/Printer.h"
 #include "platform/Settings.h"
 #include "res/Icon.h"
@@ -33,6 +36,8 @@
 namespace plenk {
 
 namespace {
+
+std::optional<SolverKey> SolverKeyOf(int key, bool shift);
 
 // A key types only without a modifier other than Shift: with Alt, Ctrl or the Super key it
 // is a shortcut, whatever text it carries. The keypad and the keyboard layout's level
@@ -45,8 +50,20 @@ bool IsTyping(const QKeyEvent& event) {
 // The keys that move the cursor or clear a square in the solver's view.
 std::optional<SolverKey> SolverKeyOf(const QKeyEvent& event) {
     if (!IsTyping(event)) return std::nullopt;
-    const bool shift = event.modifiers() & Qt::ShiftModifier;
-    switch (event.key()) {
+    return SolverKeyOf(event.key(), event.modifiers() & Qt::ShiftModifier);
+}
+
+// The same keys with Ctrl move the cursor in either view; the classic view leaves the
+// keys without Ctrl as they always were. Ctrl+Delete is no key of theirs.
+std::optional<SolverKey> MovingKeyOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers moving = Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier;
+    if (!(event.modifiers() & Qt::ControlModifier) || (event.modifiers() & ~moving)) return std::nullopt;
+    if (event.key() == Qt::Key_Delete) return std::nullopt;
+    return SolverKeyOf(event.key(), event.modifiers() & Qt::ShiftModifier);
+}
+
+std::optional<SolverKey> SolverKeyOf(int key, bool shift) {
+    switch (key) {
     case Qt::Key_Left: return SolverKey::Left;
     case Qt::Key_Right: return SolverKey::Right;
     case Qt::Key_Up: return SolverKey::Up;
@@ -56,6 +73,22 @@ std::optional<SolverKey> SolverKeyOf(const QKeyEvent& event) {
     case Qt::Key_Home: return SolverKey::EntryStart;
     case Qt::Key_End: return SolverKey::EntryEnd;
     case Qt::Key_Delete: return SolverKey::ClearSquare;
+    default: return std::nullopt;
+    }
+}
+
+// The keys that move over the grid while constructing; Space paints only in the
+// black-square tool, where no cursor takes it as a letter.
+std::optional<ConstructKey> ConstructKeyOf(const QKeyEvent& event, bool blackSquareTool) {
+    if (event.modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier)) return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Left: return ConstructKey::Left;
+    case Qt::Key_Right: return ConstructKey::Right;
+    case Qt::Key_Up: return ConstructKey::Up;
+    case Qt::Key_Down: return ConstructKey::Down;
+    case Qt::Key_Home: return ConstructKey::RunStart;
+    case Qt::Key_End: return ConstructKey::RunEnd;
+    case Qt::Key_Space: return blackSquareTool ? std::optional(ConstructKey::Paint) : std::nullopt;
     default: return std::nullopt;
     }
 }
@@ -87,6 +120,12 @@ void TClientArea::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TClientArea::keyPressEvent(QKeyEvent* event) {
+    // The tool windows are this window's children: a key their control leaves comes here.
+    // Escape brings the keyboard back to the grid, and no other key types into it.
+    if (const QWidget* focus = QApplication::focusWidget(); focus && focus != this && isAncestorOf(focus)) {
+        if (event->key() == Qt::Key_Escape) return owner_.FocusGrid();
+        return BackedWindow::keyPressEvent(event);
+    }
     // Insert opens the cursor's square for a rebus and closes it again; so does Escape in
     // the solver's view (in the classic view it has always done nothing).
     const bool rebusKey = event->key() == Qt::Key_Insert || (event->key() == Qt::Key_Escape && owner_.TakesSolverKeys());
@@ -95,21 +134,34 @@ void TClientArea::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (owner_.TakesSolverKeys())
-        if (const auto key = SolverKeyOf(*event)) {
-            owner_.SolverKeyDown(*key);
-            return;
-        }
+        if (const auto key = SolverKeyOf(*event)) return owner_.SolverKeyDown(*key);
+    if (owner_.TakesMovingKeys())
+        if (const auto key = MovingKeyOf(*event)) return owner_.SolverKeyDown(*key);
+    if (owner_.PuzzleOpen && owner_.Run().ConstructMode())
+        if (const auto key = ConstructKeyOf(*event, owner_.BlackSquareTool())) return owner_.ConstructKeyDown(*key);
     const QString text = event->text();
-    if (IsTyping(*event) && text.size() == 1 && text.at(0).unicode() < 256) {
-        owner_.Char(static_cast<unsigned char>(text.at(0).unicode()));
-        return;
-    }
+    if (IsTyping(*event) && text.size() == 1 && text.at(0).unicode() < 256)
+        return owner_.Char(static_cast<unsigned char>(text.at(0).unicode()));
     BackedWindow::keyPressEvent(event);
 }
 
-// Tab moves between entries in the solver's view, not between windows.
+// Tab on the grid moves between entries while solving, and never takes the keyboard off
+// the grid: F6 does that. In the tool windows, which are the grid window's children, Tab
+// goes from control to control.
 bool TClientArea::focusNextPrevChild(bool next) {
-    return !owner_.TakesSolverKeys() && BackedWindow::focusNextPrevChild(next);
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && focus != this && isAncestorOf(focus) && BackedWindow::focusNextPrevChild(next);
+}
+
+// Qt says the grid took the focus once this returns; the cursor's square is said after it.
+void TClientArea::focusInEvent(QFocusEvent* event) {
+    BackedWindow::focusInEvent(event);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (auto* accessible = hasFocus() ? GridAccessible::Of(this) : nullptr) accessible->FocusTaken();
+        },
+        Qt::QueuedConnection);
 }
 
 // The solver's view sizes the grid to the window.
@@ -145,6 +197,10 @@ TPuzzleWindow::TPuzzleWindow(const std::string& title, PuzzleDocument& document)
     ShowHistory();
     SetupWindow();
     blockedClose_ = std::make_unique<BlockedClose>(*this);
+    InstallAccessibleFactory();
+    // The tool windows by keyboard: F6 goes round them and the grid.
+    connect(new QShortcut(Qt::Key_F6, this), &QShortcut::activated, this, [this] { FocusToolWindow(true); });
+    connect(new QShortcut(Qt::SHIFT | Qt::Key_F6, this), &QShortcut::activated, this, [this] { FocusToolWindow(false); });
 }
 
 TPuzzleWindow::~TPuzzleWindow() {
@@ -183,6 +239,7 @@ void TPuzzleWindow::FocusGrid() {
     if (closing_) return;
     activateWindow();
     client_->setFocus();
+    TellAssistiveTechnology();
 }
 
 std::unique_ptr<WindowDc> TPuzzleWindow::GridDc() { return client_->GetDC(); }
@@ -212,8 +269,11 @@ void TPuzzleWindow::DropListSelection() {
 bool TPuzzleWindow::BlackSquareTool() const { return ConstructPanel && ConstructPanel->BlackSquareMode; }
 bool TPuzzleWindow::SymmetricPainting() const { return !ConstructPanel || ConstructPanel->SymmetryOn; }
 
+// The counts are told when they are drawn again, as a sighted user sees them change.
 void TPuzzleWindow::StatusChanged() {
-    if (StatusWindow) StatusWindow->Invalidate();
+    if (!StatusWindow) return;
+    StatusWindow->Invalidate();
+    if (auto* status = PaintedTextAccessible::Of(StatusWindow)) status->TextChanged();
 }
 
 bool TPuzzleWindow::CanClose() {

@@ -6,10 +6,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/PuzzleFiles.h"
 #include "app/Scoring.h"
 #include "construct/ConstructHost.h"
+#include "grid/ConstructKeys.h"
 #include "grid/SolverKeys.h"
 #include "grid/SolvingClock.h"
 #include "platform/BackedWindow.h"
@@ -37,6 +39,7 @@ class TClientArea : public BackedWindow {
 public:
     explicit TClientArea(TPuzzleWindow& owner);
     void Paint(Dc& dc) override;
+    TPuzzleWindow& Owner() const { return owner_; }
 
 protected:
     // The one place a point of the client area becomes a square.
@@ -47,6 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     TPuzzleWindow& owner_;
@@ -119,9 +123,23 @@ public:
     void Char(unsigned char c);
     // Opens the cursor's square for a rebus, or closes the open one.
     void RebusKey();
-    // The solver's view takes the arrows, Tab, Home, End and Delete while solving.
+    // The solver's view takes the arrows, Tab, Home, End and Delete while solving, and
+    // types on into the next entry.
     bool TakesSolverKeys() const;
+    // The arrows, Tab, Home, End and Delete move the cursor while solving in either view.
+    bool TakesMovingKeys() const;
     void SolverKeyDown(SolverKey key);
+    // The arrows, Home and End, and Space in the black-square tool, while constructing.
+    void ConstructKeyDown(ConstructKey key);
+    // The square the keyboard is on: the cursor, or in the black-square tool the square
+    // the keys paint.
+    std::optional<Square> KeyboardSquare() const;
+    // F6 and Shift+F6: the keyboard to the next (or previous) tool window of the column,
+    // and from the last back to the grid.
+    void FocusToolWindow(bool forward);
+    // After every input: tells assistive technology where the cursor went and what the
+    // Clue window shows now.
+    void TellAssistiveTechnology();
     // The clue list, the Clue window and the direction indicator show where the cursor is.
     void FollowCursor();
     // Reads "SolverView" from the settings file and shows the program in the view it asks
@@ -190,9 +208,18 @@ private:
     // The clock's time into the document, which writes it with the puzzle.
     void KeepSolvingTime();
     void ShowTime();
+    void MoveInClassicView(SolverKey key);
+    // Where typing past an entry's end left the cursor, for the keys to go on from there.
+    void ResumeCursor();
+    struct ToolStop {
+        QWidget* window;   // the tool window
+        QWidget* control;  // what takes the keyboard in it
+    };
+    std::vector<ToolStop> ToolWindowsInColumn() const;
     // Draws what the document changed and shows whether there is a step to undo or redo.
     void DocumentChanged(const DocumentChange& change);
     void ShowHistory();
+    void ShowFillability(bool on);
 
     struct HistoryShown {
         bool undo = false;
@@ -210,6 +237,12 @@ private:
     std::unique_ptr<FillCommands> fillTools_;
     std::unique_ptr<BlockedClose> blockedClose_;
     bool closing_ = false;
+    std::optional<Square> brush_;  // the square the keys paint in the black-square tool
+    struct Place {
+        Square square;
+        Dir dir;
+    };
+    std::optional<Place> lastCursor_;  // the cursor as last told
     std::unique_ptr<SolvingClock> clock_;
     bool timerPaused_ = false;   // by hand, until resumed by hand or another puzzle
     bool timerShown_ = true;     // "ShowTimer" of the settings file

@@ -44,6 +44,12 @@ CommandLine& CommandLine::Option(std::string name, std::string valueName, std::s
     return *this;
 }
 
+CommandLine& CommandLine::Flag(std::string name, std::string help, std::function<ValueProblem()> take) {
+    options_.push_back({"--" + std::move(name), "", std::move(help),
+                        [take = std::move(take)](const std::string&) { return take(); }});
+    return *this;
+}
+
 CommandLine& CommandLine::Operands(std::vector<std::string> required, std::vector<std::string> optional) {
     required_ = std::move(required);
     optional_ = std::move(optional);
@@ -53,6 +59,11 @@ CommandLine& CommandLine::Operands(std::vector<std::string> required, std::vecto
 CommandLine& CommandLine::Notes(std::string text) {
     notes_ = std::move(text);
     return *this;
+}
+
+// "--seconds N", "--only".
+std::string CommandLine::Spelt(const DeclaredOption& o) {
+    return o.ValueName.empty() ? o.Name : o.Name + " " + o.ValueName;
 }
 
 const CommandLine::DeclaredOption* CommandLine::Find(const std::string& name) const {
@@ -100,7 +111,9 @@ CommandLine::Parsed CommandLine::Parse(int argc, char** argv, std::ostream& out,
         const DeclaredOption* option = Find(name);
         if (!option) return fail("unknown option " + Quoted(name));
         std::string value;
-        if (equals != std::string::npos) value = arg.substr(equals + 1);
+        if (option->ValueName.empty()) {
+            if (equals != std::string::npos) return fail(name + " takes no value");
+        } else if (equals != std::string::npos) value = arg.substr(equals + 1);
         else if (i + 1 < argc) value = argv[++i];
         else return fail(name + " needs a value " + option->ValueName);
         if (const ValueProblem problem = option->Take(value)) return fail(name + ": " + *problem);
@@ -128,7 +141,7 @@ int CommandLine::UsageError(const std::string& problem, std::ostream& err) const
 
 std::string CommandLine::Usage() const {
     std::string usage = "usage: " + program_;
-    for (const DeclaredOption& o : options_) usage += " [" + o.Name + " " + o.ValueName + "]";
+    for (const DeclaredOption& o : options_) usage += " [" + Spelt(o) + "]";
     for (const std::string& name : required_) usage += " " + name;
     for (const std::string& name : optional_) usage += " [" + name + "]";
     return usage;
@@ -136,7 +149,7 @@ std::string CommandLine::Usage() const {
 
 std::string CommandLine::Help() const {
     std::vector<std::pair<std::string, std::string>> rows;
-    for (const DeclaredOption& o : options_) rows.emplace_back(o.Name + " " + o.ValueName, o.Help);
+    for (const DeclaredOption& o : options_) rows.emplace_back(Spelt(o), o.Help);
     rows.emplace_back(HelpOption, "show this help and exit");
     rows.emplace_back(VersionOption, "show the version and exit");
     std::size_t width = 0;

@@ -25,6 +25,8 @@ public:
     // --NAME VALUE (or --NAME=VALUE); `take` stores the value or says what is wrong with it.
     CommandLine& Option(std::string name, std::string valueName, std::string help,
                         std::function<ValueProblem(const std::string&)> take);
+    // --NAME alone, without a value: `take` is called when it is given, and may refuse it.
+    CommandLine& Flag(std::string name, std::string help, std::function<ValueProblem()> take);
     // The arguments that are not options, in order: `required` of them must be given, and
     // up to `optional` more may follow.
     CommandLine& Operands(std::vector<std::string> required, std::vector<std::string> optional = {});
@@ -53,11 +55,12 @@ public:
 private:
     struct DeclaredOption {
         std::string Name;  // with its dashes
-        std::string ValueName;
+        std::string ValueName;  // empty for a flag, which takes none
         std::string Help;
         std::function<ValueProblem(const std::string&)> Take;
     };
     const DeclaredOption* Find(const std::string& name) const;
+    static std::string Spelt(const DeclaredOption& o);
     std::optional<std::string> OperandProblem(const std::vector<std::string>& operands) const;
 
     std::string program_;

@@ -49,11 +49,11 @@ TAutoclueWindow::TAutoclueWindow(ConstructHost& host, const std::string& title, 
     edit_ = new TClueEdit(this);
     edit_->setGeometry(12, 2 * h + c / 2, 363, h / 2 + h);
     edit_->setMaxLength(ClueMaxLength);
-    AddButton(NextButton, ">>>>", 87, 70);
-    AddButton(PreviousButton, "<<<<", 12, 70);
-    AddButton(UncluedButton, "#", 175, 40);
-    AddButton(PasteButton, "+", 220, 40);
-    AddButton(DoneButton, "Done", 305, 70);
+    AddButton(NextButton, ">>>>", 87, 70, "Next entry");
+    AddButton(PreviousButton, "<<<<", 12, 70, "Previous entry");
+    AddButton(UncluedButton, "#", 175, 40, "Next entry without a clue");
+    AddButton(PasteButton, "+", 220, 40, "Paste");
+    AddButton(DoneButton, "Done", 305, 70, "Done");
     Button(NextButton)->setDefault(true);
 
     // The main window takes no input while the editor is open, yet its panels and menu
@@ -65,9 +65,13 @@ TAutoclueWindow::TAutoclueWindow(ConstructHost& host, const std::string& title, 
 
 TAutoclueWindow::~TAutoclueWindow() { host_.FocusGrid(); }
 
-void TAutoclueWindow::AddButton(int id, const char* caption, int x, int width) {
+// `name` says in words what a caption of signs shows, for its tooltip and for assistive
+// technology.
+void TAutoclueWindow::AddButton(int id, const char* caption, int x, int width, const char* name) {
     const int h = Layout.CharHeight;
     auto* button = new QPushButton(caption, this);
+    button->setAccessibleName(QString::fromLatin1(name));
+    if (button->text() != button->accessibleName()) button->setToolTip(button->accessibleName());
     button->setGeometry(x, 4 * h + Layout.CellSize / 2 + h / 2 + 2, width, h / 2 + h);
     button->setAutoDefault(true);  // Enter on a button presses that button
     connect(button, &QPushButton::clicked, this, [this, id] { ButtonClicked(id); });
@@ -145,6 +149,9 @@ void TAutoclueWindow::ShowClue() {
     update(headerRect_.left, headerRect_.top, headerRect_.right - headerRect_.left, headerRect_.bottom - headerRect_.top);
     edit_->setEnabled(HasSlot());
     edit_->setText(FromAnsi(clueText_));
+    // The header names the entry and its word; the field is read with them.
+    edit_->setAccessibleName(walk_.OnEntry() ? QString::fromStdString("Clue of " + EntryLabel(walk_) + ", " + walk_.Word)
+                                             : QStringLiteral("Clue"));
 }
 
 void TAutoclueWindow::Paint(Dc& dc) {

@@ -62,7 +62,7 @@ protected:
 private:
     using WalkMove = std::function<bool(EntryWalk&)>;
 
-    void AddButton(int id, const char* caption, int x, int width);
+    void AddButton(int id, const char* caption, int x, int width, const char* name);
     void StoreClue();
     void Move(const WalkMove& move);
     void ShowClue();

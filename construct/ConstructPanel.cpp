@@ -140,6 +140,7 @@ void TConstructPanel::AddButton(int id, int x, int y) {
     // it back to the grid, so that typing goes on there.
     BorBtn* button = id == ClueEditorButton ? new BorBtn(id, QString(), Client()) : new TFocusButton(id, Client(), host_);
     button->setGeometry(x, y, RequestedButtonWidth, RequestedButtonHeight);
+    NameFaceButton(*button);
     connect(button, &QAbstractButton::clicked, this, [this, id] { ButtonClicked(id); });
     buttons_[id] = button;
 }

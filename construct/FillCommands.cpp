@@ -5,8 +5,11 @@
 #include <algorithm>
 
 #include "construct/FillDialog.h"
+#include "construct/FillabilityWatch.h"
+#include "construct/WordListsDialog.h"
 #include "construct/FindWordWindow.h"
 #include "fill/FillGrid.h"
+#include "grid/GridInput.h"
 #include "model/RunState.h"
 #include "platform/Alert.h"
 #include "platform/BackedWindow.h"
@@ -44,6 +47,8 @@ QPoint BelowToolWindows(const QWidget& grid, const QWidget& window) {
 FillCommands::FillCommands(ConstructHost& host, BackedWindow& grid, const std::string& programFolder)
     : host_(host), owner_(host.Window()), grid_(grid), record_(host.Record()), words_(programFolder) {}
 
+FillCommands::~FillCommands() = default;
+
 int FillSeconds() {
     const int seconds = ReadSettingInt("FillSeconds", DefaultFillSeconds);
     return seconds < 1 ? DefaultFillSeconds : std::min(seconds, LongestFillSeconds);
@@ -53,7 +58,7 @@ void FillCommands::FindWord() {
     const auto words = words_.Words();
     if (!words) return;
     if (!findWord_) {
-        findWord_ = new TFindWordWindow(&owner_, host_);
+        findWord_ = new TFindWordWindow(&owner_, host_, words_);
         findWord_->move(BelowToolWindows(grid_, *findWord_));
     }
     findWord_->Open(words);
@@ -69,6 +74,7 @@ void FillCommands::Fill() {
     FillOptions options;
     options.TimeLimit = std::chrono::seconds(FillSeconds());
     options.Seed = ++fills_;
+    options.Rebuses = RebusAnswersOf(host_.Document().Extras());
     TFillDialog dialog(&owner_);
     const FillResult result = dialog.Run(record_, words, options);
     if (result.Status != FillStatus::Filled) {
@@ -83,6 +89,43 @@ void FillCommands::Fill() {
 }
 
 void FillCommands::CloseFindWord() { delete findWord_; }
+
+void FillCommands::ChooseWordLists() {
+    TWordListsDialog dialog(&owner_, words_.BuiltInPath());
+    if (ExecDialog(dialog) != IDOK) return;
+    words_.Forget();
+    if (ShowingFillability()) ShowFillability(true);  // measured afresh with the new lists
+    if (findWord_ && findWord_->isVisible()) FindWord();
+}
+
+bool FillCommands::ShowFillability(bool on) {
+    if (!on) {
+        if (fillability_) fillability_->Stop();
+        return true;
+    }
+    const auto words = words_.Words();
+    if (!words) return false;
+    if (!fillability_) fillability_ = std::make_unique<FillabilityWatch>(host_);
+    fillability_->Start(words);
+    return true;
+}
+
+bool FillCommands::ShowingFillability() const { return fillability_ && fillability_->On(); }
+
+void FillCommands::RecordChanged() {
+    if (ShowingFillability()) fillability_->RecordChanged();
+}
+
+void FillCommands::GoToTightest() {
+    const auto entry = ShowingFillability() ? fillability_->Tightest() : std::nullopt;
+    if (!entry) {
+        MessageBeep(0);
+        return;
+    }
+    host_.Run().Direction = entry->Direction;
+    PlaceCursorAt(host_, entry->First);
+    host_.FocusGrid();
+}
 
 TFindWordWindow* FillCommands::FindWordWindow() const { return findWord_; }
 

@@ -4,6 +4,7 @@
 // puzzle under construction is open.
 #include <QPointer>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "construct/ConstructHost.h"
@@ -15,6 +16,7 @@ class QWidget;
 namespace plenk {
 
 class BackedWindow;
+class FillabilityWatch;
 class TFindWordWindow;
 
 inline constexpr int DefaultFillSeconds = 10;   // "FillSeconds" when it is not set, or below 1
@@ -24,6 +26,7 @@ class FillCommands {
 public:
     // The host's window owns the windows and the questions; `grid` shows the record.
     FillCommands(ConstructHost& host, BackedWindow& grid, const std::string& programFolder);
+    ~FillCommands();
 
     // Opens the Find Word window, or brings it forward with the cursor's entry.
     void FindWord();
@@ -32,6 +35,18 @@ public:
     void Fill();
     // The puzzle under construction goes, and the Find Word window with it.
     void CloseFindWord();
+    // Opens the Word Lists dialog; the lists it sets count from the next Find Word or Fill.
+    void ChooseWordLists();
+
+    // Show Fillability on or off; false when it could not go on (no word list).
+    bool ShowFillability(bool on);
+    bool ShowingFillability() const;
+    // The record changed, or another puzzle is under construction: shown afresh.
+    void RecordChanged();
+    // The cursor to the first square of the open entry fewest words fit, across or down
+    // as it runs; a beep when there is none, or no measurement yet.
+    void GoToTightest();
+    FillabilityWatch* Fillability() const { return fillability_.get(); }
 
     TFindWordWindow* FindWordWindow() const;
     WordSource& Words() { return words_; }
@@ -43,6 +58,7 @@ private:
     const PuzzleRecord& record_;
     WordSource words_;
     QPointer<TFindWordWindow> findWord_;
+    std::unique_ptr<FillabilityWatch> fillability_;
     std::uint64_t fills_ = 0;  // each Fill of the run starts from a seed of its own
 };
 

@@ -1,9 +1,12 @@
 #pragma once
 // "Find Word": the words of the list that fit the entry at the grid's cursor, its letters
-// fixed and its empty squares free, best score first, with their count; by choice only
-// those that leave every crossing entry a word. A window of its own beside the grid that
-// follows the cursor and the letters while it is open. Enter or a double-click writes the
-// chosen word into the entry.
+// fixed and its empty squares free, best score first (or alphabetical), with their count;
+// by choice only those that leave every crossing entry a word. Each shows its score, and a
+// word that stands inside another complete entry, or holds one, is marked. A window of its
+// own beside the grid that follows the cursor and the letters while it is open. Enter or a
+// double-click writes the chosen word into the entry. A pattern (fill/FindWords.h) lists
+// the words of every length that match it instead, for theme entries. The chosen word can
+// be given a new score, written to the user's own list at once, or marked never to use.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -21,10 +24,12 @@ namespace plenk {
 
 struct RunState;
 
+class WordSource;
+
 class TFindWordWindow : public TemplateDialog {
     Q_OBJECT
 public:
-    TFindWordWindow(QWidget* parent, GridHost& host);
+    TFindWordWindow(QWidget* parent, GridHost& host, WordSource& source);
 
     // Shows the window, active, with the words of `words` for the cursor's entry.
     void Open(std::shared_ptr<const WordIndex> words);
@@ -47,6 +52,8 @@ private:
         std::optional<Square> Cursor;
         Dir Direction = Dir::Across;
         CrossingCheck Check = CrossingCheck::None;
+        WordOrder Order = WordOrder::ByScore;
+        std::string Pattern;  // empty: the cursor's entry
         const WordIndex* Words = nullptr;
         std::int16_t Size = 0;
         std::array<std::uint8_t, GridMax * GridMax> Letters{};
@@ -61,14 +68,20 @@ private:
     void PlaceChosen();
     bool Fits(const std::string& word) const;
     void WriteWord(const std::string& word);
+    const WordMatch* Chosen() const;
+    void RescoreChosen();
+    void NeverUseChosen();
+    void ReloadWords();
 
     GridHost& host_;
+    WordSource& source_;
     const PuzzleRecord& record_;
     RunState& state_;
     std::shared_ptr<const WordIndex> words_;
     std::optional<Looked> looked_;  // nothing: look again whatever
     std::optional<Entry> entry_;
     std::vector<WordMatch> matches_;
+    std::string pattern_;  // the pattern looked for; empty: the cursor's entry
     bool refreshPending_ = false;
 };
 

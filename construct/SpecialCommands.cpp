@@ -87,8 +87,8 @@ void SaveAsCrossword(ConstructHost& host, const std::string& path, PuzzleFormat 
         return;
     }
     if (!MayWrite(host, path, "File already exists")) return;
-    const PuzzleExport exported =
-        ExportForSolvers(host.Record(), TitleOfPath(path), ReadSetting("Name", "Your Name"), format);
+    const PuzzleExport exported = ExportForSolvers(host.Record(), host.Document().Extras(), TitleOfPath(path),
+                                                   ReadSetting("Name", "Your Name"), format);
     if (exported.Outcome != ReadOutcome::Read) {
         ReportError("Cannot save as " + extension + ": " + exported.Problem + ".");
         return;

@@ -53,7 +53,9 @@ std::string ShortenStatusLine(std::string line) {
 TStatusWindow::TStatusWindow(QWidget* parent, const std::string& title, const PuzzleRecord& record)
     : ToolWindow(parent, title, Layout.PanelLeft, Layout.NextPanelTop + Layout.PanelGap, 184,
                  GetSystemMetrics(SM_CYCAPTION) + 2 * Layout.CharHeight + 2),
-      record_(record) {}
+      record_(record) {
+    setFocusPolicy(Qt::TabFocus);  // F6 brings the keyboard here, for a screen reader to read it
+}
 
 void TStatusWindow::Paint(Dc& dc) {
     std::string line = StatusLine(record_);

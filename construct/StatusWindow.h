@@ -22,6 +22,7 @@ public:
     TStatusWindow(QWidget* parent, const std::string& title, const PuzzleRecord& record);
 
     void Paint(Dc& dc) override;
+    const PuzzleRecord& Record() const { return record_; }
 
 private:
     const PuzzleRecord& record_;

@@ -1,33 +1,86 @@
 #include "construct/WordSource.h"
 
 #include <QDir>
+#include <algorithm>
 #include <filesystem>
 
 #include "fill/LoadWords.h"
 #include "fill/WordListFile.h"
 #include "platform/Alert.h"
 #include "platform/FileNames.h"
+#include "platform/Profile.h"
 #include "platform/Settings.h"
 
 namespace plenk {
 
+namespace {
+
+std::string Read(const char* key, const std::string& settingsPath) {
+    return GetPrivateProfileString(SettingsSection, key, "", settingsPath);
+}
+
+bool Has(const char* key, const std::string& settingsPath) {
+    const std::string missing = "\x01";  // no value a file holds on one line
+    return GetPrivateProfileString(SettingsSection, key, missing, settingsPath) != missing;
+}
+
+}  // namespace
+
 WordSource::WordSource(std::string programFolder) : folder_(std::move(programFolder)) {}
 
+std::string WordSource::BuiltInPath() const { return FindFileNoCase(folder_, WordListFileName); }
+
 std::shared_ptr<const WordIndex> WordSource::Words() {
-    const std::string userList = ReadSetting("WordList", "");
-    if (words_ && userList == userList_) return words_;
+    const WordChoice choice = WordChoiceFromSettings(SettingsPath);
+    if (words_ && choice == choice_) return words_;
     words_.reset();
-    const std::string userPath = userList.empty() ? "" : UserListPath(userList, SettingsPath);
-    LoadedWords loaded = LoadWords(FindFileNoCase(folder_, WordListFileName), userPath);
+    LoadedWords loaded = LoadWords(choice, BuiltInPath());
     if (!loaded.Words) {
         ReportError(loaded.Problem);
         return nullptr;
     }
-    if (loaded.User && loaded.User->Skipped > 0)
-        ReportError(SkippedLinesMessage(userList, loaded.User->Skipped, loaded.User->FirstSkippedLine));
+    for (const ListReport& list : loaded.Lists)
+        if (list.Lines.Skipped > 0)
+            ReportError(SkippedLinesMessage(list.Path, list.Lines.Skipped, list.Lines.FirstSkippedLine));
     words_ = std::make_shared<const WordIndex>(std::move(*loaded.Words));
-    userList_ = userList;
+    choice_ = choice;
     return words_;
+}
+
+WordChoice WordChoiceFromSettings(const std::string& settingsPath) {
+    WordChoice choice;
+    const std::string own = Read(OwnListKey, settingsPath);
+    const std::string ownPath = own.empty() ? "" : UserListPath(own, settingsPath);
+    if (Has(ListsKey, settingsPath)) {
+        for (ListChoice list : ParseListChoices(Read(ListsKey, settingsPath))) {
+            if (!list.BuiltIn()) list.Path = UserListPath(list.Path, settingsPath);
+            choice.Lists.push_back(std::move(list));
+        }
+    } else {
+        choice.Lists.push_back({BuiltInListName, true});
+    }
+    const bool ownListed = std::any_of(choice.Lists.begin(), choice.Lists.end(),
+                                       [&](const ListChoice& l) { return l.Path == ownPath; });
+    if (!ownPath.empty() && !ownListed) choice.Lists.insert(choice.Lists.begin(), {ownPath, true});
+    choice.MinScore =
+        std::clamp(GetPrivateProfileInt(SettingsSection, MinScoreKey, 0, settingsPath), MinWordScore, MaxWordScore);
+    choice.Never = ParseNeverWords(Read(NeverKey, settingsPath));
+    return choice;
+}
+
+bool WriteWordChoice(const WordChoice& choice, const std::string& settingsPath) {
+    return WritePrivateProfileString(SettingsSection, ListsKey, ListChoicesText(choice.Lists), settingsPath) &&
+           WritePrivateProfileString(SettingsSection, MinScoreKey, std::to_string(choice.MinScore), settingsPath) &&
+           WritePrivateProfileString(SettingsSection, NeverKey, NeverWordsText(choice.Never), settingsPath);
+}
+
+std::string OwnListPath(const std::string& settingsPath) {
+    std::string own = Read(OwnListKey, settingsPath);
+    if (own.empty()) {
+        own = DefaultOwnList;
+        WritePrivateProfileString(SettingsSection, OwnListKey, own, settingsPath);
+    }
+    return UserListPath(own, settingsPath);
 }
 
 std::string UserListPath(const std::string& value, const std::string& settingsPath) {

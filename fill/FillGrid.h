@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/EntryRules.h"
+#include "model/PuzzleExtras.h"
 #include "model/PuzzleRecord.h"
 
 namespace plenk {
@@ -31,9 +32,16 @@ struct FillSlot {
     int Length() const { return static_cast<int>(Squares.size()); }
 };
 
+// Squares whose answer is more than one letter, each with its letters: given, in place,
+// in every entry through them.
+using RebusAnswers = std::vector<std::pair<Square, std::string>>;
+RebusAnswers RebusAnswersOf(const PuzzleExtras& e);
+
 class FillGrid {
 public:
-    explicit FillGrid(const PuzzleRecord& p);
+    // A rebus square stands in each of its entries as squares of its own, one a letter,
+    // all given, crossing nothing.
+    explicit FillGrid(const PuzzleRecord& p, const RebusAnswers& rebuses = {});
 
     const std::vector<FillSlot>& Slots() const { return slots_; }
     const std::vector<FillSquare>& Squares() const { return squares_; }
@@ -51,11 +59,14 @@ public:
 
 private:
     int SquareAt(const PuzzleRecord& p, int col, int row);
+    void AddRebusSquares(FillSlot& slot, int slotNo, Square s, const std::string& letters);
 
     std::vector<FillSlot> slots_;
     std::vector<FillSquare> squares_;
     std::vector<int> givens_;
     std::array<std::array<int, GridMax>, GridMax> squareIndex_{};  // [col - 1][row - 1], -1 for none
+    // The slots through each rebus square, across and down, which stands for no one square.
+    std::array<std::array<std::array<int, 2>, GridMax>, GridMax> rebusSlots_{};
 };
 
 }  // namespace plenk

@@ -1,5 +1,7 @@
 #include "fill/FillSearch.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace plenk {
@@ -98,6 +100,15 @@ bool FillSearch::JumpBack() {
         why.Remove(level);
         if (state_.Exclude(culprit.Slot, culprit.Word, why)) return true;
     }
+}
+
+std::vector<int> FillSearch::MostTroubled(int most) const {
+    std::vector<int> slots;
+    for (const int slot : state_.OpenSlots())
+        if (weights_[slot] > 1) slots.push_back(slot);
+    std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) { return weights_[a] > weights_[b]; });
+    if (static_cast<int>(slots.size()) > most) slots.resize(most);
+    return slots;
 }
 
 void FillSearch::Restart() {

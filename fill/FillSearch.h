@@ -21,6 +21,9 @@ public:
 
     // From a started state. Filled leaves the state filled; NoFill means none exists.
     SearchEnd Run();
+    // The slots that met the most dead ends, most first, at most `most` of them: after
+    // NoFill, the entries that made the search fail.
+    std::vector<int> MostTroubled(int most) const;
 
 private:
     struct Decision {

@@ -38,6 +38,8 @@ void FillState::SetUpSlots() {
         if (!s.Open) continue;
         s.Found.assign(static_cast<std::size_t>(s.Length) * LetterCount, 0);
         openSlots_.push_back(static_cast<int>(slot));
+        if (openByLength_.size() <= static_cast<std::size_t>(s.Length)) openByLength_.resize(s.Length + 1);
+        openByLength_[s.Length].push_back(static_cast<int>(slot));
         s.Offset = offset;
         offset += index_.Blocks(s.Length);
         s.SummaryOffset = summaryOffset;
@@ -91,12 +93,17 @@ void FillState::Summarise(int slot) {
     }
 }
 
-// A complete entry that is a word of the list keeps that word to itself.
+// A complete entry keeps its word to itself, and no open slot takes a word inside it or
+// around it.
 void FillState::RemoveGivenWords() {
     for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
         if (slots_[slot].Open) continue;
         const int length = slots_[slot].Length;
-        const int word = index_.Find(grid_.Pattern(static_cast<int>(slot), letters_));
+        const std::string given = grid_.Pattern(static_cast<int>(slot), letters_);
+        if (given.find('?') != std::string::npos) continue;  // no word holds what it holds
+        givenWords_.push_back(given);  // no open slot's word may hold it: see HoldsGivenWord
+        TakeWordsInside(static_cast<int>(slot), given, LevelSet{});
+        const int word = index_.Find(given);
         if (word < 0) continue;
         for (const int other : openSlots_)
             if (slots_[other].Length == length && Has(other, word)) {
@@ -104,6 +111,36 @@ void FillState::RemoveGivenWords() {
                 Summarise(other);
             }
     }
+}
+
+// Whether the word, in the slot, holds a complete entry's word at a place where the fill
+// chooses a letter. Where every letter of that place is given, the word is there already as
+// the constructor wrote it, and no choice of the fill's.
+bool FillState::HoldsGivenWord(int slot, std::string_view word) const {
+    const std::vector<int>& squares = grid_.Slots()[slot].Squares;
+    for (const std::string& given : givenWords_) {
+        if (given.size() >= word.size()) continue;
+        for (auto at = word.find(given); at != std::string_view::npos; at = word.find(given, at + 1))
+            for (std::size_t j = at; j < at + given.size(); ++j)
+                if (letters_[squares[j]] == OpenSquare) return true;
+    }
+    return false;
+}
+
+// Takes every word standing inside `word` (the letters of `slot`) from the open slots of
+// its length. False at a dead end.
+bool FillState::TakeWordsInside(int slot, std::string_view word, const LevelSet& because) {
+    const int length = static_cast<int>(word.size());
+    for (int inner = MinWordLength; inner < length && inner < static_cast<int>(openByLength_.size()); ++inner) {
+        if (openByLength_[inner].empty()) continue;
+        for (int offset = 0; offset + inner <= length; ++offset) {
+            const int found = index_.Find(word.substr(offset, inner));
+            if (found < 0) continue;
+            for (const int other : openByLength_[inner])
+                if (other != slot && !Remove(other, found, because)) return false;
+        }
+    }
+    return true;
 }
 
 bool FillState::Start() {
@@ -253,9 +290,13 @@ bool FillState::Revise(int slot) {
     return true;
 }
 
-// A slot down to one word: no other slot may have it.
+// A slot down to one word: no other slot may have it, nor a word inside it; and the word
+// may hold no complete entry's.
 bool FillState::TakeFromOthers(int slot) {
     const int word = FirstWord(slot);
+    const std::string_view letters = index_.Words().Word(slots_[slot].Length, word);
+    if (HoldsGivenWord(slot, letters)) return Remove(slot, word, slots_[slot].Why);
+    if (!TakeWordsInside(slot, letters, slots_[slot].Why)) return false;
     for (const int other : slots_[slot].SameLength) {
         if (!Has(other, word)) continue;
         if (slots_[other].Count == 1) {

@@ -3,10 +3,14 @@
 // square can still take, kept consistent with each other: a slot keeps only the words
 // whose letters its squares still allow, a square only the letters some candidate of each
 // of its slots has there, and a slot down to one word takes that word from every other
-// slot. Each change is recorded by decision level, so a search can go back to any level;
+// slot, and every word inside it from the shorter slots, and may not hold a complete
+// entry's word where it chooses a letter: no entry holds a word that stands in another
+// (STOP beside STOPS or TOP). Each change is recorded by decision level, so a search can go back to any level;
 // each removal remembers the decisions that led to it, so a search that meets a dead end
 // can jump back to the latest decision that had a part in it.
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "fill/FillGrid.h"
@@ -99,6 +103,8 @@ private:
     void SetUpSlots();
     void SetUpDomain(int slot);
     void RemoveGivenWords();
+    bool HoldsGivenWord(int slot, std::string_view word) const;
+    bool TakeWordsInside(int slot, std::string_view word, const LevelSet& because);
     void Save(int slot);
     void SaveSquare(int square);
     void Summarise(int slot);
@@ -117,6 +123,8 @@ private:
     std::vector<int> letters_;  // per square: given letter, or OpenSquare
     std::vector<SlotState> slots_;
     std::vector<int> openSlots_;
+    std::vector<std::vector<int>> openByLength_;  // the open slots of each length
+    std::vector<std::string> givenWords_;         // the complete entries' letters
     std::vector<bits::Block> domains_;
     std::vector<bits::Block> summaries_;
     std::vector<std::uint32_t> masks_;  // per square: letters still possible

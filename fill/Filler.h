@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fill/FillBudget.h"
+#include "fill/FillGrid.h"
 #include "fill/WordIndex.h"
 #include "model/PuzzleRecord.h"
 
@@ -20,6 +21,7 @@ struct FillOptions {
     std::uint64_t Seed = 1;                 // the same seed gives the same fill, time allowing
     const std::atomic<bool>* Cancel = nullptr;
     ProgressReport Progress;                // called on the fill's thread, about ten times a second
+    RebusAnswers Rebuses;                   // the grid's rebus squares, given
 };
 
 enum class FillStatus {

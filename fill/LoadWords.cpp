@@ -1,23 +1,60 @@
 #include "fill/LoadWords.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "fill/WordListFile.h"
 
 namespace plenk {
 
-LoadedWords LoadWords(const std::string& compiledList, const std::string& userList) {
+namespace {
+
+std::string CannotRead(const std::string& path) { return "Cannot read the word list " + path + "."; }
+
+// Merges one list over what the lower lists gave; false when it cannot be read.
+bool MergeList(const ListChoice& choice, const std::string& builtInList, WordList& list, LoadedWords& loaded) {
+    if (choice.BuiltIn()) {
+        if (list.TotalCount() == 0) return ReadWordListFile(builtInList, list);  // the common case: read as it is
+        WordList builtIn;
+        if (!ReadWordListFile(builtInList, builtIn)) return false;
+        MergeWords(builtIn, list);
+        return true;
+    }
+    const auto report = MergeUserListFile(choice.Path, list);
+    if (!report) return false;
+    loaded.Lists.insert(loaded.Lists.begin(), ListReport{choice.Path, *report});
+    return true;
+}
+
+int LeaveOut(const WordChoice& choice, WordList& list) {
+    const std::unordered_set<std::string> never(choice.Never.begin(), choice.Never.end());
+    int leftOut = 0;
+    for (int length = MinWordLength; length <= MaxWordLength; ++length)
+        leftOut += list.RemoveIf(length, [&](std::string_view word, int score) {
+            return score < choice.MinScore || never.contains(std::string(word));
+        });
+    return leftOut;
+}
+
+}  // namespace
+
+LoadedWords LoadWords(const WordChoice& choice, const std::string& builtInList) {
     LoadedWords loaded;
-    WordList list;
-    if (!ReadWordListFile(compiledList, list)) {
-        loaded.Problem = "Cannot read the word list " + compiledList + ".";
+    if (std::none_of(choice.Lists.begin(), choice.Lists.end(), [](const ListChoice& l) { return l.On; })) {
+        loaded.Problem = "No word list is on.";
         return loaded;
     }
-    if (!userList.empty()) {
-        loaded.User = MergeUserListFile(userList, list);
-        if (!loaded.User) {
-            loaded.Problem = "Cannot read the word list " + userList + ".";
+    WordList list;
+    // From the lowest priority up, so that each list's scores stand over those below it.
+    for (auto it = choice.Lists.rbegin(); it != choice.Lists.rend(); ++it) {
+        if (!it->On) continue;
+        if (!MergeList(*it, builtInList, list, loaded)) {
+            loaded.Problem = CannotRead(it->BuiltIn() ? builtInList : it->Path);
+            loaded.Lists.clear();
             return loaded;
         }
     }
+    loaded.LeftOut = LeaveOut(choice, list);
     loaded.Words.emplace(std::move(list));
     return loaded;
 }

@@ -1,22 +1,31 @@
 #pragma once
-// The word list a fill uses, loaded whole: the compiled list, with a user's own list
-// merged into it when one is named.
+// The word list a fill uses, loaded whole: the lists of a WordChoice merged in their
+// order, then the words below its least score and those never to use left out.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fill/UserWordList.h"
+#include "fill/WordChoice.h"
 #include "fill/WordIndex.h"
 
 namespace plenk {
 
-struct LoadedWords {
-    std::optional<WordIndex> Words;       // nothing when the compiled list cannot be read
-    std::optional<UserListReport> User;   // the user's list, when one was named and read
-    std::string Problem;                  // what went wrong, for the user; empty when nothing did
+struct ListReport {
+    std::string Path;
+    UserListReport Lines;  // what its lines gave
 };
 
-// `userList` empty: no user's list. A user's list that cannot be read is a problem, and
-// the words are then left unloaded, so that a fill never runs without the user's words.
-LoadedWords LoadWords(const std::string& compiledList, const std::string& userList);
+struct LoadedWords {
+    std::optional<WordIndex> Words;  // nothing when a list that is on cannot be read
+    std::vector<ListReport> Lists;   // each user's list that is on and was read, in the choice's order
+    int LeftOut = 0;                 // words below the least score or never to use
+    std::string Problem;             // what went wrong, for the user; empty when nothing did
+};
+
+// `builtInList` is the compiled list's file, for the choice's built-in list. A list that
+// is on and cannot be read is a problem, and the words are then left unloaded, so that
+// a fill never runs without a list the user asked for.
+LoadedWords LoadWords(const WordChoice& choice, const std::string& builtInList);
 
 }  // namespace plenk

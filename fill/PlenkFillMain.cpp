@@ -1,20 +1,23 @@
 // plenkfill: fills a puzzle's grid from the command line, as the Fill command does.
 //
-//   plenkfill [--words FILE] [--seconds N] [--seed N] IN OUT
+//   plenkfill [--words FILE]... [--only] [--min-score N] [--seconds N] [--seed N] IN OUT
 //
 // IN and OUT are .plz, .puz or .ipuz files, each of the format its extension names. Prints
 // "filled in T s, score S, N words" and exits 0; prints why and exits 1 when it finds no
-// fill; exits 2 on a bad option or a file it cannot read or write. The word list is
-// plenkapp.wds beside the program, with FILE's words added or rescored.
+// fill; exits 2 on a bad option or a file it cannot read or write. The word list is each
+// FILE in the order given, a word taking the score of the first that names it, then
+// plenkapp.wds beside the program, unless --only says the FILEs alone.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/CommandLine.h"
 #include "fill/Filler.h"
 #include "fill/LoadWords.h"
+#include "fill/WordChoice.h"
 #include "fill/WordListFile.h"
 #include "formats/CrosswordFiles.h"
 
@@ -28,7 +31,9 @@ constexpr int ExitBadInput = 2;
 constexpr double LongestLimit = 1e6;  // seconds: beyond any use, and far from overflowing the clock
 
 struct Arguments {
-    std::string Words;
+    std::vector<std::string> Words;
+    bool Only = false;
+    std::uint64_t MinScore = 0;
     double Seconds = 10;
     std::uint64_t Seed = 1;
     std::string In;
@@ -43,13 +48,30 @@ ValueProblem ReadSeconds(const std::string& text, double& seconds) {
     return std::nullopt;
 }
 
+ValueProblem ReadMinScore(const std::string& text, std::uint64_t& score) {
+    std::uint64_t value = 0;
+    if (auto problem = ReadNumber(text, value)) return problem;
+    if (value > static_cast<std::uint64_t>(MaxWordScore)) return "'" + text + "' is not a score from 0 to 100";
+    score = value;
+    return std::nullopt;
+}
+
 CommandLine Options(Arguments& a) {
     CommandLine line("plenkfill", "Fills every empty square of the puzzle IN with words of the list and writes it to OUT.");
-    line.Option("words", "FILE", "add the words of FILE to the list, or rescore them:\none WORD;SCORE or WORD a line",
+    line.Option("words", "FILE",
+                "a list of one WORD;SCORE (0 to 100) or WORD (50) a line; again for\n"
+                "more lists, each over the next: a word takes the first one's score",
                 [&a](const std::string& v) -> ValueProblem {
-                    a.Words = v;
+                    a.Words.push_back(v);
                     return std::nullopt;
                 })
+        .Flag("only", "the --words lists alone, without the built-in list",
+              [&a]() -> ValueProblem {
+                  a.Only = true;
+                  return std::nullopt;
+              })
+        .Option("min-score", "N", "use no word scoring below N (0 to 100; 0)",
+                [&a](const std::string& v) { return ReadMinScore(v, a.MinScore); })
         .Option("seconds", "N", "stop searching after N seconds (10)",
                 [&a](const std::string& v) { return ReadSeconds(v, a.Seconds); })
         .Option("seed", "N", "start the search from seed N (1): the same seed, the same fill",
@@ -60,19 +82,29 @@ CommandLine Options(Arguments& a) {
     return line;
 }
 
-// The compiled list beside the program (the program itself, not a link to it), with the
-// user's words. Says what it skipped.
+// The named lists in their order, then the compiled one unless they are to stand alone.
+WordChoice ChoiceOf(const Arguments& a) {
+    WordChoice choice;
+    for (const std::string& file : a.Words) choice.Lists.push_back({file, true});
+    if (!a.Only) choice.Lists.push_back({BuiltInListName, true});
+    choice.MinScore = static_cast<int>(a.MinScore);
+    return choice;
+}
+
+// The words of the lists chosen, the compiled one beside the program (the program
+// itself, not a link to it). Says what it skipped.
 std::optional<WordIndex> ReadWords(const Arguments& a) {
     std::error_code error;
     const auto folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    LoadedWords loaded = LoadWords((folder / WordListFileName).string(), a.Words);
+    LoadedWords loaded = LoadWords(ChoiceOf(a), (folder / WordListFileName).string());
     if (!loaded.Words) {
         std::fprintf(stderr, "plenkfill: %s\n", loaded.Problem.c_str());
         return std::nullopt;
     }
-    if (loaded.User && loaded.User->Skipped > 0)
-        std::fprintf(stderr, "plenkfill: %s: %d lines are not words and were skipped, the first at line %d\n",
-                     a.Words.c_str(), loaded.User->Skipped, loaded.User->FirstSkippedLine);
+    for (const ListReport& list : loaded.Lists)
+        if (list.Lines.Skipped > 0)
+            std::fprintf(stderr, "plenkfill: %s: %d lines are not words and were skipped, the first at line %d\n",
+                         list.Path.c_str(), list.Lines.Skipped, list.Lines.FirstSkippedLine);
     return std::move(loaded.Words);
 }
 
@@ -89,6 +121,7 @@ int main(int argc, char** argv) {
     const CommandLine line = Options(arguments);
     const CommandLine::Parsed parsed = line.Parse(argc, argv);
     if (parsed.Exit) return *parsed.Exit;
+    if (arguments.Only && arguments.Words.empty()) return line.UsageError("--only needs a list named with --words");
     arguments.In = parsed.Operands[0];
     arguments.Out = parsed.Operands[1];
     const auto outFormat = FormatOfPath(arguments.Out);

@@ -1,6 +1,7 @@
 #include "fill/UserWordList.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <string_view>
 #include <unordered_map>
@@ -76,11 +77,7 @@ std::vector<UserWord> RescoreKnown(WordList& list, int length, const std::unorde
     return unknown;
 }
 
-}  // namespace
-
-UserListReport MergeUserWords(std::istream& in, WordList& list) {
-    UserListReport report;
-    const UserGroups groups = ReadUserWords(in, report);
+void MergeGroups(const UserGroups& groups, WordList& list, UserListReport& report) {
     for (int length = MinWordLength; length <= MaxWordLength; ++length) {
         if (groups[length].empty()) continue;
         for (const UserWord& word : RescoreKnown(list, length, groups[length], report)) {
@@ -89,6 +86,21 @@ UserListReport MergeUserWords(std::istream& in, WordList& list) {
         }
         list.SortByScore(length);
     }
+}
+
+}  // namespace
+
+void MergeWords(const WordList& from, WordList& into) {
+    UserGroups groups(MaxWordLength + 1);
+    for (int length = MinWordLength; length <= MaxWordLength; ++length)
+        for (int i = 0; i < from.Count(length); ++i) groups[length].emplace(from.Word(length, i), from.Score(length, i));
+    UserListReport report;
+    MergeGroups(groups, into, report);
+}
+
+UserListReport MergeUserWords(std::istream& in, WordList& list) {
+    UserListReport report;
+    MergeGroups(ReadUserWords(in, report), list, report);
     return report;
 }
 
@@ -96,6 +108,39 @@ std::optional<UserListReport> MergeUserListFile(const std::string& path, WordLis
     std::ifstream in(path);
     if (!in) return std::nullopt;
     return MergeUserWords(in, list);
+}
+
+bool ScoreInUserListFile(const std::string& path, const std::string& word, int score) {
+    std::string text;
+    bool placed = false;
+    std::string lineEnd = "\n";
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in && std::filesystem::exists(path)) return false;
+        for (std::string line; std::getline(in, line);) {
+            if (line.ends_with('\r')) lineEnd = "\r\n";
+            const auto parsed = ParseLine(Trim(line));
+            if (parsed && parsed->Word == word) {
+                if (placed) continue;  // a later line for it would win over the new score
+                line = word + ";" + std::to_string(score) + (line.ends_with('\r') ? "\r" : "");
+                placed = true;
+            }
+            text += line + "\n";
+        }
+    }
+    if (!placed) text += word + ";" + std::to_string(score) + lineEnd;
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out.write(text.data(), static_cast<std::streamsize>(text.size())) || !out.flush()) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    return !error;
 }
 
 }  // namespace plenk

@@ -26,18 +26,22 @@ public:
     const bits::Block* All(int length) const {
         return sets_[length].get() + static_cast<std::size_t>(length * LetterCount) * Blocks(length);
     }
-    // The word's index in its length's group, or -1: a few intersections, no scan.
+    // The word's index in its length's group, or -1: one look-up in a hash table.
     int Find(std::string_view word) const;
     // The letter (0 for A) of word `index` of `length` at `position`.
     int LetterOf(int length, int index, int position) const { return words_.Word(length, index)[position] - 'A'; }
 
 private:
     void IndexLength(int length);
+    void HashLength(int length);
 
     WordList words_;
     // By length: length x 26 letter sets, then All. Left uninitialised when allocated, as
     // every block is written once: a list is large, and zeroing it first costs as much.
     std::vector<std::unique_ptr<bits::Block[]>> sets_;
+    // By length: an open-addressing table of word indices (-1 for a free place), twice the
+    // group's size or more. It holds indices, not pointers, so the index may be moved.
+    std::vector<std::vector<int>> hashes_;
 };
 
 }  // namespace plenk

@@ -46,6 +46,22 @@ public:
     void Rescore(int length, int index, int score) { groups_[length].Scores[index] = static_cast<std::uint8_t>(score); }
     // Puts a group back in the fill's order: best score first, then alphabetical.
     void SortByScore(int length);
+    // Leaves out the words of `length` for which leave(word, score) holds, the order of
+    // the rest kept. Returns how many went.
+    template <class Leave>
+    int RemoveIf(int length, Leave leave) {
+        Words& group = groups_[length];
+        Words kept;
+        for (std::size_t i = 0; i < group.Scores.size(); ++i) {
+            const std::string_view word = std::string_view(group.Letters).substr(i * length, length);
+            if (leave(word, static_cast<int>(group.Scores[i]))) continue;
+            kept.Letters.append(word);
+            kept.Scores.push_back(group.Scores[i]);
+        }
+        const int removed = static_cast<int>(group.Scores.size() - kept.Scores.size());
+        if (removed > 0) group = std::move(kept);
+        return removed;
+    }
 
     bool operator==(const WordList&) const = default;
 

@@ -13,11 +13,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "formats/BylineLookup.h"
 #include "formats/Ipuz.h"
-#include "model/Markup.h"
 #include "model/NoCase.h"
+#include "model/PlzTrailer.h"
 #include "model/PuzFile.h"
-#include "model/WindowsAnsi.h"
 
 namespace plenk {
 
@@ -38,59 +38,95 @@ PuzzleImport Failed(ReadOutcome outcome, std::string problem) {
     return result;
 }
 
-PuzzleImport ImportRecord(const std::string& path, std::span<const std::uint8_t> bytes) {
+std::string NameOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+
+// The record is the file's first bytes; what follows them is its trailer.
+PuzzleImport ImportPlz(const std::string& path, std::span<const std::uint8_t> bytes) {
     PuzzleImport result;
     Deserialize(bytes, result.Record);
     if (result.Record.Size < 1 || result.Record.Size > GridMax)
         return Failed(ReadOutcome::BadFile, "not a puzzle file: its size " + std::to_string(result.Record.Size) +
                                                 " is not 1 to 23");
-    result.Title = std::filesystem::path(path).stem().string();
+    const auto trailer = bytes.size() > static_cast<std::size_t>(RecordSize) ? bytes.subspan(RecordSize)
+                                                                              : std::span<const std::uint8_t>();
+    TrailerRead read = ReadTrailer(result.Record, trailer);
+    result.Extras = std::move(read.Extras);
+    result.Report.Remarks = std::move(read.Notes);
+    result.Name = NameOf(path);
+    if (result.Extras.Author.empty()) result.BylineAuthor = BylineAuthor(path).value_or(std::string());
     return result;
 }
 
-std::string Plain(const Crossword& c, const std::string& text) {
-    return c.Form == TextForm::Markup ? PlainFromMarkup(text) : text;
-}
-
-PuzzleImport ImportCrossword(const CrosswordRead& read) {
+PuzzleImport ImportCrossword(const std::string& path, const CrosswordRead& read) {
     if (!read.Ok()) return Failed(read.Outcome, read.Problem);
     PuzzleImport result;
-    const RecordConversion conversion = RecordFromCrossword(read.Puzzle, result.Record);
+    const RecordConversion conversion = RecordFromCrossword(read.Puzzle, result.Record, result.Extras);
     if (!conversion.Held) return Failed(ReadOutcome::CannotHold, conversion.Refusal);
-    result.Report = conversion.Notes;
-    result.Report.LeftOut.insert(result.Report.LeftOut.begin(), read.Notes.begin(), read.Notes.end());
-    const Crossword& c = read.Puzzle;
-    result.Title = Plain(c, c.Title);
-    result.Author = Plain(c, c.Author);
-    result.Copyright = Plain(c, c.Copyright);
-    result.Notes = Plain(c, c.Notes);
+    result.Report.LeftOut = read.Notes;
+    result.Report.Add(conversion.Notes);
+    result.Name = NameOf(path);
     return result;
+}
+
+std::string Count(std::size_t n, const std::string& one, const std::string& many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// What the extras have that neither exchange format carries: the solver's pencil marks.
+ConversionNotes CrosswordLosses(const PuzzleExtras& extras) {
+    ConversionNotes notes;
+    std::size_t pencilled = 0;
+    for (const auto& column : extras.Squares)
+        for (const SquareExtras& s : column) pencilled += s.Pencil;
+    if (pencilled) notes.LeftOut.push_back("pencil marks on " + Count(pencilled, "square", "squares"));
+    return notes;
+}
+
+// An .ipuz file has no place for the solver's time.
+ConversionNotes IpuzLosses(const Crossword& c) {
+    ConversionNotes notes;
+    if (c.SolvingSeconds > 0) notes.LeftOut.push_back("the solving time");
+    return notes;
+}
+
+// A .puz file has no null squares and no colour for a shaded one.
+ConversionNotes PuzLosses(const Crossword& c) {
+    ConversionNotes notes;
+    std::size_t nulls = 0, colours = 0;
+    for (const CrosswordSquare& s : c.Squares) {
+        nulls += s.Kind == SquareKind::Null;
+        colours += s.Shade && *s.Shade != HighlightShade;
+    }
+    if (colours) notes.LeftOut.push_back("the colours of the shading on " + Count(colours, "square", "squares"));
+    if (nulls) notes.Remarks.push_back(Count(nulls, "null square", "null squares") + " made black");
+    return notes;
 }
 
 PuzzleExport Export(const PuzzleImport& puzzle, PuzzleFormat format, PuzControls controls) {
     PuzzleExport result;
     if (format == PuzzleFormat::Plz) {
-        const RecordBytes bytes = Serialize(puzzle.Record);
-        result.Bytes.assign(bytes.begin(), bytes.end());
+        const RecordBytes record = Serialize(puzzle.Record);
+        const std::vector<std::uint8_t> trailer = WriteTrailer(puzzle.Record, puzzle.Extras);
+        result.Bytes.assign(record.begin(), record.end());
+        result.Bytes.append(trailer.begin(), trailer.end());
         return result;
     }
-    CrosswordRead read = CrosswordFromRecord(puzzle.Record);
+    CrosswordRead read = CrosswordFromRecord(puzzle.Record, puzzle.Extras);
     if (!read.Ok()) {
         result.Outcome = read.Outcome;
         result.Problem = read.Problem;
         return result;
     }
     Crossword& c = read.Puzzle;
-    c.Title = puzzle.Title;
-    c.Author = puzzle.Author;
-    c.Copyright = puzzle.Copyright;
-    c.Notes = puzzle.Notes;
+    c.Title = puzzle.Title();
+    c.Author = puzzle.Author();
+    result.Notes = CrosswordLosses(puzzle.Extras);
     if (format == PuzzleFormat::Ipuz) {
+        result.Notes.Add(IpuzLosses(c));
         result.Bytes = WriteIpuz(c);
         return result;
     }
-    for (const std::string* text : {&c.Title, &c.Author, &c.Copyright, &c.Notes})
-        result.CharactersReplaced += AnsiFromUtf8(*text).Replaced;
+    result.Notes.Add(PuzLosses(c));
     const PuzBytes bytes = WritePuzFile(c, controls);
     result.Bytes.assign(bytes.begin(), bytes.end());
     return result;
@@ -111,9 +147,9 @@ PuzzleImport ImportPuzzle(const std::string& path) {
     const auto bytes = ReadBytes(path);
     if (!bytes) return Failed(ReadOutcome::BadFile, "cannot be read: " + std::string(std::strerror(errno)));
     switch (*format) {
-    case PuzzleFormat::Plz: return ImportRecord(path, *bytes);
-    case PuzzleFormat::Puz: return ImportCrossword(ReadPuzFile(*bytes));
-    case PuzzleFormat::Ipuz: return ImportCrossword(ReadIpuz(*bytes));
+    case PuzzleFormat::Plz: return ImportPlz(path, *bytes);
+    case PuzzleFormat::Puz: return ImportCrossword(path, ReadPuzFile(*bytes));
+    case PuzzleFormat::Ipuz: return ImportCrossword(path, ReadIpuz(*bytes));
     }
     return {};
 }
@@ -122,13 +158,20 @@ PuzzleExport ExportPuzzle(const PuzzleImport& puzzle, PuzzleFormat format) {
     return Export(puzzle, format, PuzControls::Kept);
 }
 
-PuzzleExport ExportForSolvers(const PuzzleRecord& record, const std::string& title, const std::string& author,
-                              PuzzleFormat format) {
+PuzzleExport ExportForSolvers(const PuzzleRecord& record, const PuzzleExtras& extras, const std::string& title,
+                              const std::string& author, PuzzleFormat format) {
     PuzzleImport copy;
     copy.Record = record;
     copy.Record.ClearGuesses();
-    copy.Title = title;
-    copy.Author = author;
+    copy.Extras = extras;
+    for (auto& column : copy.Extras.Squares)
+        for (SquareExtras& s : column) {
+            s.RebusGuess.clear();
+            s.Pencil = false;
+        }
+    copy.Extras.SolvingSeconds = 0;
+    copy.Name = title;
+    copy.BylineAuthor = author;
     return Export(copy, format, PuzControls::Blanked);
 }
 

@@ -61,6 +61,7 @@ public:
         if (!doc.isObject()) return Bad("not an .ipuz file");
         root_ = doc.object();
         if (!IsCrossword()) return Bad("not an .ipuz crossword");
+        if (IsKind(QLatin1String("diagramless"))) return NotPlain("a diagramless puzzle");
         if (!TakeDimensions()) return Bad("its dimensions are missing or out of range");
         block_ = CellText(root_.value(QLatin1String("block")), QStringLiteral("#"));
         empty_ = CellText(root_.value(QLatin1String("empty")), QStringLiteral("0"));
@@ -70,6 +71,7 @@ public:
             return Bad("its solution grid is not " + Shape());
         if (!TakeGrid(QLatin1String("saved"), &IpuzReader::TakeSavedCell, Presence::Optional))
             return Bad("its saved grid is not " + Shape());
+        if (barred_) return NotPlain("a barred grid");
         if (!TakeClues()) return Bad("it has a clue in a form the format does not allow");
         TakeText();
         return result_;
@@ -80,16 +82,28 @@ private:
     using CellTaker = void (IpuzReader::*)(const QJsonValue&, CrosswordSquare&);
 
     CrosswordRead Bad(std::string why) { return CrosswordRead::Failed(ReadOutcome::BadFile, std::move(why)); }
+    // Its entries run by rules of their own: read as a plain crossword it would be wrong.
+    static CrosswordRead NotPlain(const std::string& what) {
+        return CrosswordRead::Failed(ReadOutcome::CannotHold, "it is " + what + "; a puzzle here is a plain crossword");
+    }
     Crossword& Puzzle() { return result_.Puzzle; }
     std::string Shape() const {
         return std::to_string(result_.Puzzle.Width) + " x " + std::to_string(result_.Puzzle.Height);
     }
 
-    bool IsCrossword() const {
+    QJsonArray Kinds() const {
         const QJsonValue kind = root_.value(QLatin1String("kind"));
-        const QJsonArray kinds = kind.isArray() ? kind.toArray() : QJsonArray{kind};
+        return kind.isArray() ? kind.toArray() : QJsonArray{kind};
+    }
+    bool IsCrossword() const {
+        const QJsonArray kinds = Kinds();
         return std::any_of(kinds.begin(), kinds.end(),
                            [](const QJsonValue& k) { return k.toString().startsWith(CrosswordKind); });
+    }
+    bool IsKind(QLatin1String part) const {
+        const QJsonArray kinds = Kinds();
+        return std::any_of(kinds.begin(), kinds.end(),
+                           [part](const QJsonValue& k) { return k.toString().contains(part, Qt::CaseInsensitive); });
     }
 
     bool TakeDimensions() {
@@ -145,9 +159,19 @@ private:
             ? root_.value(QLatin1String("styles")).toObject().value(v.toString()).toObject()
             : v.toObject();
         if (style.value(QLatin1String("shapebg")).toString() == QLatin1String("circle")) s.Circled = true;
-        if (style.value(QLatin1String("highlight")).toBool() || style.contains(QLatin1String("color")) ||
-            style.contains(QLatin1String("colour")))
-            s.Shaded = true;
+        if (style.value(QLatin1String("highlight")).toBool()) s.Shade = HighlightShade;
+        for (const char* name : {"color", "colour"})
+            if (style.contains(QLatin1String(name))) s.Shade = ColorOf(style.value(QLatin1String(name)));
+        if (!style.value(QLatin1String("barred")).toString().isEmpty()) barred_ = true;
+    }
+
+    // "#rrggbb" or "rrggbb"; a number names a colour of the reading program's choosing.
+    static std::uint32_t ColorOf(const QJsonValue& v) {
+        QString hex = v.toString().trimmed();
+        if (hex.startsWith(QLatin1Char('#'))) hex.remove(0, 1);
+        bool ok = false;
+        const std::uint32_t rgb = hex.toUInt(&ok, 16);
+        return ok && hex.size() == 6 ? rgb : HighlightShade;
     }
 
     // A letter (or several), or an object with the letter under "value", taken as it
@@ -228,6 +252,7 @@ private:
     QByteArray bytes_;
     QJsonObject root_;
     QString block_, empty_;
+    bool barred_ = false;
     CrosswordRead result_;
 };
 
@@ -239,10 +264,11 @@ QJsonValue PuzzleCell(const CrosswordSquare& s) {
     const QJsonValue cell = s.Kind == SquareKind::Null    ? QJsonValue(QJsonValue::Null)
                             : s.Kind == SquareKind::Block ? QJsonValue(QStringLiteral("#"))
                                                           : QJsonValue(s.Number);
-    if (!s.Circled && !s.Shaded) return cell;
+    if (!s.Circled && !s.Shade) return cell;
     QJsonObject style;
     if (s.Circled) style.insert(QLatin1String("shapebg"), QStringLiteral("circle"));
-    if (s.Shaded) style.insert(QLatin1String("highlight"), true);
+    if (s.Shade == HighlightShade) style.insert(QLatin1String("highlight"), true);
+    else if (s.Shade) style.insert(QLatin1String("color"), QStringLiteral("#%1").arg(*s.Shade, 6, 16, QLatin1Char('0')));
     return QJsonObject{{QLatin1String("cell"), cell}, {QLatin1String("style"), style}};
 }
 

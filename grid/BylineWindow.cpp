@@ -8,7 +8,9 @@ namespace plenk {
 
 TBylineWindow::TBylineWindow(QWidget* parent, const std::string& title)
     : ToolWindow(parent, title, Layout.PanelLeft, Layout.NextPanelTop + Layout.PanelGap, SolveColumnWidth,
-                 GetSystemMetrics(SM_CYCAPTION)) {}
+                 GetSystemMetrics(SM_CYCAPTION)) {
+    setFocusPolicy(Qt::TabFocus);  // F6 brings the keyboard here, for a screen reader to read it
+}
 
 // The context's own black pen and white brush draw the box, its text colour the title.
 void TBylineWindow::PaintNonClient(Dc& dc) {

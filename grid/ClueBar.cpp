@@ -39,6 +39,8 @@ std::string Shortened(std::string line, int width, const TextWidth& measure) {
 TClueBar::TClueBar(QWidget* parent, const PuzzleRecord& p, const RunState& state)
     : QWidget(parent), p_(p), state_(state) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Clue"));
+    setFocusPolicy(Qt::TabFocus);  // F6 brings the keyboard here, for a screen reader to read it
     ClueChanged();
 }
 

@@ -32,6 +32,8 @@ public:
     void PencilChanged();
 
     const std::string& Time() const { return time_; }
+    // The clue as the bar shows it, led by its entry, for a screen reader.
+    const std::string& ShownText() const { return clue_; }
     void Paint(Dc& dc) const;
 
 protected:

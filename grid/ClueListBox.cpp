@@ -1,6 +1,7 @@
 #include "grid/ClueListBox.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
@@ -26,7 +27,10 @@ TClueListBox::TClueListBox(int id, QWidget* parent, GridHost& host) : QListWidge
     setSortingEnabled(false);
     setUniformItemSizes(true);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setFocusPolicy(Qt::NoFocus);  // the keyboard belongs to the grid
+    // The keyboard belongs to the grid; Tab reaches the list only once F6 has brought the
+    // keyboard to the panel, and a click leaves it on the grid.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(QStringLiteral("Clues"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     horizontalScrollBar()->installEventFilter(this);
@@ -152,6 +156,15 @@ void TClueListBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(e
 void TClueListBox::mouseReleaseEvent(QMouseEvent* event) {
     QListWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton) emit Chosen();
+}
+
+// The arrows choose an item and Enter picks its entry, as releasing the mouse on it does.
+void TClueListBox::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && SelectedSlot()) {
+        emit Chosen();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void TClueListBox::resizeEvent(QResizeEvent* event) {

@@ -46,7 +46,7 @@ public:
     void ClearSelection();
 
 signals:
-    // The left button was released over the list.
+    // The left button was released over the list, or Enter pressed on an item.
     void Chosen();
 
 protected:
@@ -54,6 +54,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

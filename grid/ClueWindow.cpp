@@ -72,10 +72,15 @@ std::vector<std::string> WrapClueText(std::string_view text, int width, const Te
 TClueWindow::TClueWindow(QWidget* parent, const std::string& title, const PuzzleRecord& p, const RunState& state)
     : ToolWindow(parent, title, Layout.PanelLeft, ClueTop(), SolveColumnWidth, ClueHeight()), p_(p), state_(state) {
     Layout.NextPanelTop = static_cast<std::int16_t>(y() + height());
+    setFocusPolicy(Qt::TabFocus);  // F6 brings the keyboard here, for a screen reader to read it
+}
+
+std::string TClueWindow::ShownText() const {
+    return state_.SolverView ? SolverClueText(p_, state_) : state_.CurrentClue;
 }
 
 std::vector<std::string> TClueWindow::Lines(const Dc& dc) const {
-    const std::string text = state_.SolverView ? SolverClueText(p_, state_) : state_.CurrentClue;
+    const std::string text = ShownText();
     return WrapClueText(text, WindowWidth() - 2 * TextMargin, [&dc](std::string_view s) { return dc.GetTextExtent(s).cx; });
 }
 

@@ -27,6 +27,8 @@ public:
 
     // The current clue, in as many lines as it takes.
     void Paint(Dc& dc) override;
+    // What it shows, in UTF-8: the clue, led by its entry's label in the solver's view.
+    std::string ShownText() const;
     // The window's height for the current clue: the usual four lines, or as many as a
     // longer clue takes.
     int HeightNeeded() const;

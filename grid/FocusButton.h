@@ -7,11 +7,18 @@ namespace plenk {
 
 class GridHost;
 
+// A panel's face button named for what it does, in its tooltip and for assistive
+// technology.
+void NameFaceButton(BorBtn& button);
+
 class TFocusButton : public BorBtn {
     Q_OBJECT
 public:
     TFocusButton(int id, QWidget* parent, GridHost& host) : BorBtn(id, QString(), parent), host_(host) {
-        setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab once F6 has brought the keyboard to its panel; a click still
+        // leaves the focus where it was.
+        setFocusPolicy(Qt::TabFocus);
+        NameFaceButton(*this);
     }
 
 protected:

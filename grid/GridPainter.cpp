@@ -26,10 +26,25 @@ struct Scene {
     GridPlace place = PlaceOf(p);
     int Left(Square s) const { return place.Left + (s.x - 1) * place.Cell; }
     int Top(Square s) const { return place.Top + (s.y - 1) * place.Cell; }
+    // Show Fillability's shading of an entry few words fit over the puzzle's own shade.
     std::optional<Rgb> Shade(Square s) const {
+        if (const auto tight = FillabilityShade(s)) return tight;
         const auto rgb = e.At(s).Shade;
         if (!rgb) return std::nullopt;
         return Rgb{static_cast<int>(*rgb >> 16 & 0xFF), static_cast<int>(*rgb >> 8 & 0xFF), static_cast<int>(*rgb & 0xFF)};
+    }
+    std::optional<Rgb> FillabilityShade(Square s) const {
+        if (!state.Shading || !state.ConstructMode()) return std::nullopt;
+        switch (state.Shading->At(s)) {
+        case Tightness::None: return DeadEntryColour;
+        case Tightness::Few: return TightEntryColour;
+        case Tightness::Free: break;
+        }
+        return std::nullopt;
+    }
+    // The letter every word left would put in the square, while Show Fillability is on.
+    char Forced(Square s) const {
+        return state.Shading && state.ConstructMode() ? state.Shading->ForcedAt(s) : '\0';
     }
     // Pencil marks show grey only where the solver's view pencils letters in.
     bool Pencilled(Square s) const { return state.SolverView && state.SolveMode() && e.At(s).Pencil; }
@@ -108,6 +123,15 @@ void DrawShown(Dc& dc, const Scene& at, Square s, const std::string& text) {
     if (pencil) dc.RestoreDC(-1);
 }
 
+// An empty square's forced letter, faint, on the context's background.
+void DrawForced(Dc& dc, const Scene& at, Square s) {
+    const char forced = at.Forced(s);
+    if (!forced) return;
+    const Rgb previous = dc.SetTextColor(ForcedLetterColour);
+    DrawLetter(dc, at, s, forced);
+    dc.SetTextColor(previous);
+}
+
 // A circle inside the square's outline, over its letter.
 void DrawCircle(Dc& dc, const Scene& at, Square s) {
     dc.SaveDC();
@@ -158,6 +182,7 @@ void PaintSquare(Dc& dc, const Scene& at, Square s) {
     OnShade(dc, at, s, RunLook::Plain, [&] {
         if (at.Shade(s)) FillInterior(dc, at, s);
         if (ShownLetter(at.p, at.state, s)) DrawShown(dc, at, s, PresentText(at.p, at.e, at.state, s));
+        else DrawForced(dc, at, s);
     });
     if (at.e.At(s).Circled) DrawCircle(dc, at, s);
 }
@@ -168,6 +193,7 @@ void DrawInterior(Dc& dc, const Scene& at, Square s, RunLook look, const std::st
     OnShade(dc, at, s, look, [&] {
         FillInterior(dc, at, s);
         if (!shown.empty()) DrawShown(dc, at, s, shown);
+        else DrawForced(dc, at, s);
     });
     if (at.e.At(s).Circled) DrawCircle(dc, at, s);
     if (marks) marks->Draw(dc, s);

@@ -29,6 +29,10 @@ inline constexpr Rgb MistakeColour = palette::Red;
 inline constexpr Rgb CircleColour = palette::Gray;
 // A rebus square's letters shrink to fit, but not below what can be read.
 inline constexpr int SmallestRebusHeight = 7;
+// Show Fillability: an entry no word fits, one that few fit, a letter they force.
+inline constexpr Rgb DeadEntryColour = palette::Rose;
+inline constexpr Rgb TightEntryColour = palette::Apricot;
+inline constexpr Rgb ForcedLetterColour = palette::Silver;
 
 // Plain, in the highlighted run, or the cursor's own square in the solver's view.
 enum class RunLook { Plain, Highlighted, Cursor };

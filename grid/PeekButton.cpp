@@ -1,5 +1,6 @@
 #include "grid/PeekButton.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "grid/CheckReveal.h"
@@ -26,6 +27,18 @@ void TPeekButton::mouseReleaseEvent(QMouseEvent* event) {
     ShowMissingLetters(host_, false);
     BorBtn::mouseReleaseEvent(event);  // the button releases and tells its panel
     host_.FocusGrid();
+}
+
+void TPeekButton::keyPressEvent(QKeyEvent* event) {
+    BorBtn::keyPressEvent(event);
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat()) return;
+    ClearCursor(host_);
+    ShowMissingLetters(host_, true);
+}
+
+void TPeekButton::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) ShowMissingLetters(host_, false);
+    BorBtn::keyReleaseEvent(event);
 }
 
 }  // namespace plenk

@@ -4,6 +4,7 @@
 // and gives the keyboard back to the grid. In the solver's view each square shown counts
 // as revealed.
 #include "bwcc/BorBtn.h"
+#include "grid/FocusButton.h"
 
 namespace plenk {
 
@@ -13,12 +14,16 @@ class TPeekButton : public BorBtn {
     Q_OBJECT
 public:
     TPeekButton(int id, QWidget* parent, GridHost& host) : BorBtn(id, QString(), parent), host_(host) {
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::TabFocus);  // as the other face buttons
+        NameFaceButton(*this);
     }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Space held on the button peeks as the held mouse button does.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     GridHost& host_;

@@ -87,6 +87,8 @@ TSolvePanel::TSolvePanel(QWidget* parent, const std::string& title, GridHost& ho
     list_->setGeometry(4, ListTop, ListWidth, ClueListHeight());
     for (BorBtn* button : {static_cast<BorBtn*>(across_), static_cast<BorBtn*>(down_), static_cast<BorBtn*>(peek_)})
         connect(button, &QPushButton::clicked, this, [this, id = button->ControlId()] { Notify(id); });
+    setTabOrder(down_, peek_);  // Tab goes as the panel reads, top to bottom
+    setTabOrder(peek_, list_);
     SetupWindow();
 }
 

@@ -58,13 +58,15 @@ const Entry& Around(const std::vector<Entry>& order, int index) {
     return order[static_cast<std::size_t>(((index % n) + n) % n)];
 }
 
-// Tab (by 1) and Shift+Tab (by -1).
+// Tab (by 1) and Shift+Tab (by -1). The classic view's Ctrl+Tab keeps to walk order, and
+// passes over no entry.
 void WalkEntries(GridHost& host, int by) {
     const PuzzleRecord& p = host.Record();
-    const std::vector<Entry> order = TabOrder(p);
+    const bool solverView = host.Run().SolverView;
+    const std::vector<Entry> order = solverView ? TabOrder(p) : SolverEntries(p);
     if (order.empty()) return;
     const int from = PlaceInOrder(host, order, by);
-    if (host.Run().SkipFilledEntries)
+    if (solverView && host.Run().SkipFilledEntries)
         for (int step = 1; step <= static_cast<int>(order.size()); ++step) {
             const Entry& e = Around(order, from + step * by);
             if (const auto empty = FirstEmptySquare(p, e)) return PlaceSolverCursor(host, *empty, e);

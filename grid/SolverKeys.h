@@ -8,7 +8,8 @@ namespace plenk {
 
 enum class SolverKey {
     Left, Right, Up, Down,        // one white square that way; the direction becomes its axis
-    NextEntry, PreviousEntry,     // Tab and Shift+Tab: the next entry the same way (TabOrder)
+    NextEntry, PreviousEntry,     // Tab and Shift+Tab: the next entry the same way (TabOrder;
+                                  // walk order for the classic view's Ctrl+Tab)
     EntryStart, EntryEnd,         // Home and End: the entry's first and last square
     ClearSquare,                  // Delete: the square empties, the cursor stays
     SwitchDirection,              // Space, or a click on the cursor's square: the crossing entry

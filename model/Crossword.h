@@ -3,6 +3,8 @@
 // width and height, null squares, answers of more than one letter, circles and shading,
 // and text in UTF-8. The readers of .puz and .ipuz fill it; the writers take it.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,13 +15,17 @@ namespace plenk {
 
 enum class SquareKind { White, Block, Null };  // Null: no square at all, a hole in the shape
 
+// The grey of a square that its file shades without naming a colour (a .puz file's flag,
+// an .ipuz file's "highlight").
+inline constexpr std::uint32_t HighlightShade = 0xC0C0C0;
+
 struct CrosswordSquare {
     SquareKind Kind = SquareKind::White;
     std::string Answer;  // UTF-8; more than one character is a rebus; empty: not given
     std::string Guess;   // the solver's entry, UTF-8; empty for none
     int Number = 0;      // the number the source prints in the square; 0 for none
     bool Circled = false;
-    bool Shaded = false;
+    std::optional<std::uint32_t> Shade;  // 0xRRGGBB behind the letter
     bool operator==(const CrosswordSquare&) const = default;
 };
 
@@ -40,6 +46,7 @@ struct Crossword {
     std::vector<CrosswordClue> Clues;      // as the source lists them
     TextForm Form = TextForm::Plain;
     std::string Title, Author, Copyright, Notes;  // UTF-8, in the crossword's TextForm
+    std::uint32_t SolvingSeconds = 0;             // the solver's time so far
     bool operator==(const Crossword&) const = default;
 
     void Resize(int width, int height);

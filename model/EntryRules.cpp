@@ -134,6 +134,15 @@ bool IsGridComplete(const PuzzleRecord& p) {
 
 std::string EntryWord(const PuzzleRecord& p, const Entry& e) { return EntryWord(p, e.First.x, e.First.y, e.Direction); }
 
+std::string EntryWord(const PuzzleRecord& p, const PuzzleExtras& extras, const Entry& e) {
+    std::string word;
+    for (Square s = e.First; p.IsWhite(s); s = Step(s, e.Direction, 1)) {
+        const std::string& rebus = extras.At(s).Rebus;
+        word += rebus.empty() ? std::string(1, SquareChar(p.Sol(s.x, s.y))) : rebus;
+    }
+    return word;
+}
+
 std::vector<Entry> Entries(const PuzzleRecord& p) {
     std::vector<Entry> entries = Entries(p.Side(), p.Side(), WhiteOf(p));
     for (Entry& e : entries) e.Slot = p.Ref(e.First.x, e.First.y, e.Direction);

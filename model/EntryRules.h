@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/Entry.h"
+#include "model/PuzzleExtras.h"
 #include "model/PuzzleRecord.h"
 
 namespace plenk {
@@ -25,6 +26,8 @@ bool IsGridComplete(const PuzzleRecord& p);
 // entry owns clue slot k while k <= 180.
 std::vector<Entry> Entries(const PuzzleRecord& p);
 std::string EntryWord(const PuzzleRecord& p, const Entry& e);
+// The same with each rebus square's whole answer in its place: the entry as it reads.
+std::string EntryWord(const PuzzleRecord& p, const PuzzleExtras& extras, const Entry& e);
 // The clue an entry carries: the slot its first square refers to; empty without one.
 std::string ClueOfEntry(const PuzzleRecord& p, const Entry& e);
 // The printed number of every square (0 for none), indexed [col - 1][row - 1].

@@ -20,7 +20,7 @@ constexpr Tag TagOf(const char (&s)[5]) { return {s[0], s[1], s[2], s[3]}; }
 constexpr Tag Circles = TagOf("CIRC"), Nulls = TagOf("NULL"), Pencils = TagOf("PENC"), Shades = TagOf("SHAD"),
               Rebuses = TagOf("RBUS"), RebusGuesses = TagOf("RGUS"), FullClues = TagOf("CLUE"),
               TitleTag = TagOf("TITL"), AuthorTag = TagOf("AUTH"), CopyrightTag = TagOf("COPY"),
-              NotesTag = TagOf("NOTE"), TimeTag = TagOf("TIME");
+              NotesTag = TagOf("NOTE"), MadeFromTag = TagOf("FROM"), TimeTag = TagOf("TIME");
 
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
     std::uint32_t crc = 0xFFFFFFFFu;
@@ -211,6 +211,7 @@ private:
         if (tag == AuthorTag) return Whole(r, out_.Extras.Author);
         if (tag == CopyrightTag) return Whole(r, out_.Extras.Copyright);
         if (tag == NotesTag) return Whole(r, out_.Extras.Notes);
+        if (tag == MadeFromTag) return Whole(r, out_.Extras.MadeFrom);
         if (tag == TimeTag) {
             std::uint32_t seconds = 0;
             if (r.U32(seconds)) out_.Extras.SolvingSeconds = seconds;
@@ -307,6 +308,7 @@ std::vector<std::uint8_t> WriteTrailer(const PuzzleRecord& record, const PuzzleE
     s.Section(AuthorTag, [&](Writer& body) { body.Text(extras.Author); });
     s.Section(CopyrightTag, [&](Writer& body) { body.Text(extras.Copyright); });
     s.Section(NotesTag, [&](Writer& body) { body.Text(extras.Notes); });
+    s.Section(MadeFromTag, [&](Writer& body) { body.Text(extras.MadeFrom); });
     if (extras.SolvingSeconds > 0) s.Section(TimeTag, [&](Writer& body) { body.U32(extras.SolvingSeconds); });
     for (const KeptSection& kept : extras.Kept) {
         s.Bytes(kept.Tag.data(), kept.Tag.size());

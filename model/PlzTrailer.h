@@ -14,6 +14,7 @@
 //   RBUS, RGUS        x, y (u8), a length (u16) and the UTF-8 answer, or the solver's entry
 //   CLUE              the slot (u8), a length (u32) and the UTF-8 clue, per clue
 //   TITL, AUTH, COPY, NOTE   the UTF-8 text
+//   FROM              the UTF-8 name of the .puz or .ipuz file the puzzle was converted from
 //   TIME              the solving time in seconds (u32)
 // A section of any other tag is kept as it is and written again unchanged.
 #include <cstdint>

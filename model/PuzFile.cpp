@@ -1,39 +1,21 @@
 #include "model/PuzFile.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <cstring>
 #include <map>
 #include <optional>
 #include <string_view>
 
-#include "model/Markup.h"
+#include "model/PuzLayout.h"
+#include "model/PuzLock.h"
+#include "model/PuzzleRecord.h"
 #include "model/WindowsAnsi.h"
 
 namespace plenk {
 
 namespace {
 
-constexpr std::string_view Magic{"ACROSS&DOWN\0", 12};
-constexpr std::size_t MagicOffset = 0x02;
-constexpr std::size_t HeaderSize = 0x34;
-constexpr std::size_t CibOffset = 0x2C;  // width, height, clue count, puzzle type, scrambled tag
-constexpr std::size_t CibSize = 8;
-constexpr std::size_t VersionOffset = 0x18;
-constexpr std::string_view WrittenVersion{"1.3\0", 4};
-constexpr std::uint16_t NormalPuzzle = 0x0001;
-// The masked checksums are XORed with these letters, low bytes first, then high bytes.
-constexpr char Mask[] = "ICHEATED";
-constexpr std::uint8_t GextCircled = 0x80;
-
-std::uint16_t ShortAt(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
-
-std::span<const std::uint8_t> BytesOf(const std::string& s) {
-    return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
-}
+using namespace puz;
 
 // Reads NUL-terminated strings one after another; nothing past the end of the bytes.
 class StringCursor {
@@ -53,53 +35,6 @@ private:
     std::span<const std::uint8_t> bytes_;
     std::size_t at_;
 };
-
-// The strings of the file as they lie in it, before any decoding.
-struct PuzStrings {
-    std::string Title, Author, Copyright, Notes;
-    std::vector<std::string> Clues;
-};
-
-// A string counts with its NUL when it is not empty. The notes count only from version
-// 1.3 on: older writers left them out of the sums.
-std::uint16_t StringsChecksum(const PuzStrings& s, bool withNotes, std::uint16_t seed) {
-    auto text = [](const std::string& t, std::uint16_t sum) {
-        return t.empty() ? sum : PuzChecksum({reinterpret_cast<const std::uint8_t*>(t.c_str()), t.size() + 1}, sum);
-    };
-    std::uint16_t sum = text(s.Title, seed);
-    sum = text(s.Author, sum);
-    sum = text(s.Copyright, sum);
-    for (const std::string& clue : s.Clues) sum = PuzChecksum(BytesOf(clue), sum);
-    return withNotes ? text(s.Notes, sum) : sum;
-}
-
-// The sums a file carries: of the CIB, the solution, the board and the strings, each on
-// its own, and of the whole puzzle.
-struct Checksums {
-    std::uint16_t cib, solution, board, strings, file;
-};
-
-Checksums ChecksumsOf(std::span<const std::uint8_t> cib, std::span<const std::uint8_t> solution,
-                      std::span<const std::uint8_t> board, const PuzStrings& strings, bool withNotes) {
-    Checksums sums{};
-    sums.cib = PuzChecksum(cib, 0);
-    sums.solution = PuzChecksum(solution, 0);
-    sums.board = PuzChecksum(board, 0);
-    sums.strings = StringsChecksum(strings, withNotes, 0);
-    sums.file = StringsChecksum(strings, withNotes, PuzChecksum(board, PuzChecksum(solution, sums.cib)));
-    return sums;
-}
-
-// The eight bytes at 0x10: the four sums masked, low bytes first, then high bytes.
-std::array<std::uint8_t, 8> Masked(const Checksums& sums) {
-    const std::uint16_t parts[4] = {sums.cib, sums.solution, sums.board, sums.strings};
-    std::array<std::uint8_t, 8> out{};
-    for (int i = 0; i < 4; ++i) {
-        out[i] = static_cast<std::uint8_t>(Mask[i] ^ (parts[i] & 0xFF));
-        out[i + 4] = static_cast<std::uint8_t>(Mask[i + 4] ^ (parts[i] >> 8));
-    }
-    return out;
-}
 
 bool ChecksumsHold(std::span<const std::uint8_t> file, std::span<const std::uint8_t> solution,
                    std::span<const std::uint8_t> board, const PuzStrings& strings, bool withNotes) {
@@ -204,7 +139,6 @@ public:
         if (width_ == 0 || height_ == 0) return Bad("the grid has no squares");
         const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
         if (file_.size() < HeaderSize + 2 * cells) return Bad("the file ends inside the grid");
-        if (ShortAt(file_, 0x32) != 0) return CrosswordRead::Failed(ReadOutcome::CannotHold, "locked puzzle");
         solution_ = file_.subspan(HeaderSize, cells);
         board_ = file_.subspan(HeaderSize + cells, cells);
 
@@ -215,7 +149,11 @@ public:
         if (!ChecksumsHold(file_, solution_, board_, strings_, notesSummed))
             return Bad("its checksums do not match: the file is damaged");
         utf8_ = version.Major >= 2;
+        if (ShortAt(file_, PuzzleTypeOffset) == DiagramlessPuzzle)
+            return CrosswordRead::Failed(ReadOutcome::CannotHold,
+                                         "it is a diagramless puzzle; a puzzle here is a plain crossword");
 
+        if (ShortAt(file_, ScrambledTagOffset) != 0 && !UnlockSolution()) return result_;
         result_.Puzzle.Resize(width_, height_);
         TakeGrid();
         TakeExtras(strings.At());
@@ -226,6 +164,26 @@ public:
 
 private:
     CrosswordRead Bad(std::string why) { return CrosswordRead::Failed(ReadOutcome::BadFile, std::move(why)); }
+
+    // A locked solution is unlocked by trying every key, the checksum of the real solution
+    // confirming it, as solving programs do. The checksums of the file are those of the
+    // scrambled solution, as it lies in the file.
+    bool UnlockSolution() {
+        if (solution_.size() > static_cast<std::size_t>(GridMax * GridMax)) {
+            result_ = CrosswordRead::Failed(ReadOutcome::CannotHold, "it is a locked puzzle larger than 23 x 23");
+            return false;
+        }
+        std::string solution(solution_.begin(), solution_.end());
+        const auto unlocked = Unlock(ColumnLetters(solution, width_, height_), ShortAt(file_, LockChecksumOffset));
+        if (!unlocked) {
+            result_ = Bad("it is locked, and no key unlocks it");
+            return false;
+        }
+        PutColumnLetters(solution, width_, height_, *unlocked);
+        unlocked_.assign(solution.begin(), solution.end());
+        solution_ = unlocked_;
+        return true;
+    }
 
     bool ReadStrings(StringCursor& strings) {
         for (std::string* text : {&strings_.Title, &strings_.Author, &strings_.Copyright}) {
@@ -245,6 +203,9 @@ private:
     }
 
     std::string Text(const std::string& raw) const { return utf8_ ? raw : Utf8FromAnsi(raw); }
+    // A letter of the grids is one byte, which UTF-8 cannot make a letter beyond ASCII of:
+    // Windows ANSI in every version.
+    static std::string Letter(std::uint8_t byte) { return Utf8FromAnsi(std::string(1, static_cast<char>(byte))); }
 
     void TakeGrid() {
         Crossword& c = result_.Puzzle;
@@ -256,10 +217,9 @@ private:
                     square.Kind = SquareKind::Block;
                     continue;
                 }
-                square.Answer = Text(std::string(1, static_cast<char>(solution_[i])));
+                square.Answer = Letter(solution_[i]);
                 const std::uint8_t guess = board_[i];
-                if (guess != '-' && guess != '.' && guess != ':')
-                    square.Guess = Text(std::string(1, static_cast<char>(guess)));
+                if (!IsBoardMark(static_cast<char>(guess))) square.Guess = Letter(guess);
             }
     }
 
@@ -272,7 +232,7 @@ private:
             if (name == "GRBS" && data.size() == cells) rebusSquares = data;
             else if (name == "RTBL") rebusTable = data;
             else if (name == "RUSR") userRebus = data;
-            else if (name == "GEXT" && data.size() == cells) TakeCircles(data);
+            else if (name == "GEXT" && data.size() == cells) TakeMarks(data);
             else if (name == "LTIM") TakeTimer(data);
             else if (name != "GRBS" && name != "GEXT") result_.Notes.push_back("the unknown " + name + " section");
             else result_.Notes.push_back("the " + name + " section of the wrong size");
@@ -281,14 +241,22 @@ private:
         if (!userRebus.empty()) TakeUserRebus(userRebus);
     }
 
-    void TakeCircles(std::span<const std::uint8_t> flags) {
-        for (std::size_t i = 0; i < flags.size(); ++i)
-            if (flags[i] & GextCircled) result_.Puzzle.Squares[i].Circled = true;
+    void TakeMarks(std::span<const std::uint8_t> flags) {
+        for (std::size_t i = 0; i < flags.size(); ++i) {
+            CrosswordSquare& square = result_.Puzzle.Squares[i];
+            square.Circled = (flags[i] & GextCircled) != 0;
+            square.Shade = (flags[i] & GextShaded) ? std::optional<std::uint32_t>(HighlightShade) : std::nullopt;
+        }
     }
 
+    // "elapsed,stopped": the seconds, then 1 for a timer that stands and 0 for one running.
     void TakeTimer(std::span<const std::uint8_t> data) {
-        const std::string text(data.begin(), data.end());
-        if (!text.empty() && text[0] != '0') result_.Notes.push_back("the solving time");
+        std::uint32_t seconds = 0;
+        for (const std::uint8_t c : data) {
+            if (!std::isdigit(c)) break;
+            seconds = std::min<std::uint64_t>(std::uint64_t{seconds} * 10 + (c - '0'), UINT32_MAX);
+        }
+        result_.Puzzle.SolvingSeconds = seconds;
     }
 
     // A square whose byte is n holds the table's answer with key n - 1.
@@ -297,7 +265,8 @@ private:
             if (squares[i] == 0) continue;
             const auto answer = table.find(squares[i] - 1);
             CrosswordSquare& square = result_.Puzzle.Squares[i];
-            if (answer != table.end() && square.Kind == SquareKind::White) square.Answer = Text(answer->second);
+            if (answer != table.end() && !answer->second.empty() && square.Kind == SquareKind::White)
+                square.Answer = Text(answer->second);
         }
     }
 
@@ -335,69 +304,13 @@ private:
     }
 
     std::span<const std::uint8_t> bytes_, file_, solution_, board_;
+    std::vector<std::uint8_t> unlocked_;  // the solution of a locked file, unlocked
     int width_ = 0;
     int height_ = 0;
     bool utf8_ = false;
     PuzStrings strings_;
     CrosswordRead result_;
 };
-
-std::string AnsiText(const Crossword& c, const std::string& text) {
-    return AnsiFromUtf8(c.Form == TextForm::Markup ? PlainFromMarkup(text) : text).Text;
-}
-
-// A square's first character in Windows ANSI, or `none`.
-char FirstAnsi(const std::string& utf8, char none) {
-    const std::string ansi = AnsiFromUtf8(utf8).Text;
-    return ansi.empty() ? none : ansi[0];
-}
-
-// Control characters as the written string carries them (see PuzControls): the C0 codes,
-// DEL, and the five bytes Windows ANSI leaves out.
-std::string Written(std::string text, PuzControls controls) {
-    for (char& c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool control = byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
-                             byte == 0x90 || byte == 0x9D;
-        if (byte == 0 || (control && controls == PuzControls::Blanked)) c = ' ';
-    }
-    return text;
-}
-
-void PutShort(PuzBytes& out, std::size_t at, std::uint16_t value) {
-    out[at] = static_cast<std::uint8_t>(value & 0xFF);
-    out[at + 1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-void Append(PuzBytes& out, std::string_view s) { out.insert(out.end(), s.begin(), s.end()); }
-
-void AppendText(PuzBytes& out, const std::string& s) {
-    Append(out, s);
-    out.push_back(0);
-}
-
-// The header, the grids and the strings, the sums over them last.
-PuzBytes LaidOut(int width, int height, const std::string& solution, const std::string& board, const PuzStrings& strings) {
-    PuzBytes out(HeaderSize, 0);
-    std::copy(Magic.begin(), Magic.end(), out.begin() + static_cast<std::ptrdiff_t>(MagicOffset));
-    std::copy(WrittenVersion.begin(), WrittenVersion.end(), out.begin() + static_cast<std::ptrdiff_t>(VersionOffset));
-    out[CibOffset] = static_cast<std::uint8_t>(width);
-    out[CibOffset + 1] = static_cast<std::uint8_t>(height);
-    PutShort(out, CibOffset + 2, static_cast<std::uint16_t>(strings.Clues.size()));
-    PutShort(out, CibOffset + 4, NormalPuzzle);
-    Append(out, solution);
-    Append(out, board);
-    for (const std::string* text : {&strings.Title, &strings.Author, &strings.Copyright}) AppendText(out, *text);
-    for (const std::string& clue : strings.Clues) AppendText(out, clue);
-    AppendText(out, strings.Notes);
-
-    const Checksums sums = ChecksumsOf({&out[CibOffset], CibSize}, BytesOf(solution), BytesOf(board), strings, true);
-    PutShort(out, 0x00, sums.file);
-    PutShort(out, 0x0E, sums.cib);
-    const auto masked = Masked(sums);
-    std::copy(masked.begin(), masked.end(), out.begin() + 0x10);
-    return out;
-}
 
 }  // namespace
 
@@ -411,26 +324,5 @@ std::uint16_t PuzChecksum(std::span<const std::uint8_t> region, std::uint16_t se
 }
 
 CrosswordRead ReadPuzFile(std::span<const std::uint8_t> bytes) { return PuzReader(bytes).Read(); }
-
-PuzBytes WritePuzFile(const Crossword& c, PuzControls controls) {
-    std::string solution, board;
-    for (const CrosswordSquare& square : c.Squares) {
-        const bool white = square.Kind == SquareKind::White;
-        solution += white ? FirstAnsi(square.Answer, 'X') : '.';
-        board += white ? FirstAnsi(square.Guess, '-') : '.';
-    }
-    PuzStrings strings;
-    for (const Entry& e : Entries(c)) {
-        const auto clue = std::find_if(c.Clues.begin(), c.Clues.end(), [&](const CrosswordClue& k) {
-            return k.Number == e.Number && k.Direction == e.Direction;
-        });
-        strings.Clues.push_back(Written(clue == c.Clues.end() ? std::string() : AnsiText(c, clue->Text), controls));
-    }
-    strings.Title = Written(AnsiText(c, c.Title), controls);
-    strings.Author = Written(AnsiText(c, c.Author), controls);
-    strings.Copyright = Written(AnsiText(c, c.Copyright), controls);
-    strings.Notes = Written(AnsiText(c, c.Notes), controls);
-    return LaidOut(c.Width, c.Height, solution, board, strings);
-}
 
 }  // namespace plenk

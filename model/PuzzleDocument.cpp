@@ -134,8 +134,10 @@ void PuzzleDocument::Replace(Step& step, const PuzzleRecord& record, const Puzzl
     SetText(step, Text::Author, {}, 0, extras->Author);
     SetText(step, Text::Copyright, {}, 0, extras->Copyright);
     SetText(step, Text::Notes, {}, 0, extras->Notes);
-    // The solving time and the sections of other programs are no step of the user's.
+    // The solving time, the file the puzzle was made from and the sections of other
+    // programs are no step of the user's.
     extras_.SolvingSeconds = extras->SolvingSeconds;
+    extras_.MadeFrom = extras->MadeFrom;
     extras_.Kept = extras->Kept;
 }
 

@@ -32,7 +32,7 @@ bool PuzzleExtras::Empty() const {
             if (!s.Empty()) return false;
     for (const std::string& clue : Clues)
         if (!clue.empty()) return false;
-    return Title.empty() && Author.empty() && Copyright.empty() && Notes.empty() && SolvingSeconds == 0 && Kept.empty();
+    return Title.empty() && Author.empty() && Copyright.empty() && Notes.empty() && MadeFrom.empty() && SolvingSeconds == 0 && Kept.empty();
 }
 
 }  // namespace plenk

@@ -50,6 +50,9 @@ struct PuzzleExtras {
     // hold it; empty where the record's clue is the whole of it.
     std::string Clues[ClueSlotCount];
     std::string Title, Author, Copyright, Notes;  // UTF-8
+    // The name of the .puz or .ipuz file the puzzle was converted from; empty for a puzzle
+    // of the program's own. Opening that file again finds its conversion by it.
+    std::string MadeFrom;
     std::uint32_t SolvingSeconds = 0;
     std::vector<KeptSection> Kept;
 

@@ -27,27 +27,41 @@ std::size_t CodePoints(const std::string& utf8) {
         std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// The record has room for one character a square; the grid's own letters are upper case,
-// and the code of a black square cannot be a letter.
+// The grid's own letters are upper case.
+std::string UpperCase(std::string utf8) {
+    for (char& c : utf8)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return utf8;
+}
+
+// The record has room for one character a square, and the code of a black square cannot
+// be a letter.
 std::uint8_t SquareLetter(const std::string& ansi) {
-    auto code = static_cast<std::uint8_t>(ansi[0]);
-    if (code >= 'a' && code <= 'z') code = static_cast<std::uint8_t>(code - 'a' + 'A');
+    const auto code = static_cast<std::uint8_t>(UpperCase(ansi.substr(0, 1))[0]);
     return code == BlackSquare ? 'U' : code;
+}
+
+// A clue's text on one line: line breaks and other control characters as blanks.
+std::string OnOneLine(std::string text) {
+    std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
+    return text;
 }
 
 class RecordBuilder {
 public:
-    RecordBuilder(const Crossword& c, PuzzleRecord& record) : c_(c), r_(record) {}
+    RecordBuilder(const Crossword& c, PuzzleRecord& record, PuzzleExtras& extras) : c_(c), r_(record), e_(extras) {}
 
     RecordConversion Build() {
         r_ = PuzzleRecord{};
-        for (auto check : {&RecordBuilder::ShapeProblem, &RecordBuilder::SquareProblem, &RecordBuilder::FillGrid,
-                           &RecordBuilder::NumberingProblem, &RecordBuilder::FillClues}) {
+        e_ = PuzzleExtras{};
+        for (auto check : {&RecordBuilder::ShapeProblem, &RecordBuilder::FillGrid, &RecordBuilder::NumberingProblem,
+                           &RecordBuilder::FillClues}) {
             if (auto why = (this->*check)()) {
                 result_.Refusal = std::move(*why);
                 return result_;
             }
         }
+        FillInfo();
         result_.Held = true;
         return result_;
     }
@@ -56,49 +70,61 @@ private:
     using Problem = std::optional<std::string>;
 
     Problem ShapeProblem() {
-        const std::string shape = std::to_string(c_.Width) + " x " + std::to_string(c_.Height);
         if (c_.Width < 1 || c_.Height < 1) return "the grid has no squares";
-        if (c_.Width != c_.Height) return "the grid is " + shape + " squares; a puzzle here is square";
-        if (c_.Width > GridMax) return "the grid is " + shape + " squares; at most 23 x 23 fit";
+        if (std::max(c_.Width, c_.Height) > GridMax)
+            return "the grid is " + std::to_string(c_.Width) + " x " + std::to_string(c_.Height) +
+                   " squares; at most 23 squares a side fit";
         return std::nullopt;
     }
 
-    Problem SquareProblem() {
-        std::size_t nulls = 0, rebus = 0;
-        for (const CrosswordSquare& s : c_.Squares) {
-            nulls += s.Kind == SquareKind::Null;
-            rebus += s.Kind == SquareKind::White && CodePoints(s.Answer) > 1;
-            result_.Notes.CirclesDropped += s.Circled;
-            result_.Notes.ShadingDropped += s.Shaded;
-        }
-        if (nulls) return "the grid has " + Count(nulls, "null square", "null squares") + " (gaps in its shape)";
-        if (rebus) return "the grid has " + Count(rebus, "rebus square", "rebus squares") + " (more than one letter in a square)";
-        return std::nullopt;
-    }
-
+    // The crossword in the top left corner of a square grid, the squares beyond its shape
+    // null; a null square is black to a reader of the record alone.
     Problem FillGrid() {
-        r_.Size = static_cast<std::int16_t>(c_.Width);
-        std::size_t multiLetterGuesses = 0;
-        for (int row = 1; row <= c_.Height; ++row)
-            for (int col = 1; col <= c_.Width; ++col) {
+        r_.Size = static_cast<std::int16_t>(std::max(c_.Width, c_.Height));
+        for (int row = 1; row <= r_.Size; ++row)
+            for (int col = 1; col <= r_.Size; ++col) {
+                SquareExtras& extra = e_.At({col, row});
+                if (!c_.Inside(col, row) || c_.At(col, row).Kind == SquareKind::Null) {
+                    r_.Sol(col, row) = BlackSquare;
+                    extra.Null = true;
+                    continue;
+                }
                 const CrosswordSquare& s = c_.At(col, row);
+                extra.Circled = s.Circled;
+                extra.Shade = s.Shade;
                 if (s.Kind == SquareKind::Block) {
                     r_.Sol(col, row) = BlackSquare;
                     continue;
                 }
-                const std::string answer = Ansi(s.Answer);
-                if (answer.empty()) return "the puzzle gives no answer at " + Where(col, row);
-                if (static_cast<std::uint8_t>(answer[0]) <= ' ' || answer[0] == 0x7F)
-                    return "the answer at " + Where(col, row) + " is not a letter";
-                r_.Sol(col, row) = SquareLetter(answer);
-                if (CodePoints(s.Guess) > 1) ++multiLetterGuesses;
-                else if (const std::string guess = Ansi(s.Guess); !guess.empty() && static_cast<std::uint8_t>(guess[0]) > ' ')
-                    r_.Guess(col, row) = SquareLetter(guess);
+                if (auto why = FillWhite(s, col, row)) return why;
             }
-        if (multiLetterGuesses)
-            result_.Notes.LeftOut.push_back(Count(multiLetterGuesses, "solver's entry", "solver's entries") +
-                                            " of more than one letter");
         return std::nullopt;
+    }
+
+    Problem FillWhite(const CrosswordSquare& s, int col, int row) {
+        SquareExtras& extra = e_.At({col, row});
+        const std::string answer = UpperCase(s.Answer);
+        const std::string letter = Letters(answer);
+        if (letter.empty()) return "the puzzle gives no answer at " + Where(col, row);
+        if (static_cast<std::uint8_t>(letter[0]) <= ' ' || letter[0] == 0x7F)
+            return "the answer at " + Where(col, row) + " is not a letter";
+        r_.Sol(col, row) = SquareLetter(letter);
+        if (CodePoints(answer) > 1) extra.Rebus = answer;
+        const std::string guess = UpperCase(s.Guess);
+        if (const std::string typed = Letters(guess); !typed.empty() && static_cast<std::uint8_t>(typed[0]) > ' ') {
+            r_.Guess(col, row) = SquareLetter(typed);
+            if (CodePoints(guess) > 1) extra.RebusGuess = guess;
+        }
+        return std::nullopt;
+    }
+
+    // The record's letters of an answer or entry: a single character in Windows ANSI, as
+    // near as it comes; of a longer one only its first, the extras keeping the whole.
+    std::string Letters(const std::string& utf8) {
+        if (CodePoints(utf8) > 1) return AnsiFromUtf8(utf8).Text;
+        AnsiConversion ansi = AnsiFromUtf8(utf8);
+        result_.Notes.CharactersReplaced += ansi.Replaced;
+        return std::move(ansi.Text);
     }
 
     // The numbers the source prints must be the record's own: a clue goes by its number.
@@ -131,7 +157,7 @@ private:
             if (entry == entries.end())
                 return "its clue " + EntryName(clue.Number, clue.Direction) + " has no entry in the grid";
             if (!seen.insert(key).second) return "it has two clues for " + EntryName(clue.Number, clue.Direction);
-            const std::string text = ClueText(clue.Text);
+            const std::string text = OnOneLine(Plain(clue.Text));
             if (text.empty()) continue;
             ++clued;
             const Entry& e = entry->second;
@@ -139,8 +165,7 @@ private:
                 if (!beyondSlots) beyondSlots = e;
                 continue;
             }
-            r_.Clue(e.Ordinal).Assign(text);
-            r_.Ref(e.First.x, e.First.y, e.Direction) = static_cast<std::int16_t>(e.Ordinal);
+            PutClue(e, text);
         }
         if (clued > ClueSlotCount) return "more than 180 entries with clues (" + std::to_string(clued) + ")";
         if (beyondSlots)
@@ -149,48 +174,59 @@ private:
         return std::nullopt;
     }
 
-    std::string Ansi(const std::string& utf8) {
-        AnsiConversion ansi = AnsiFromUtf8(utf8);
-        result_.Notes.CharactersReplaced += ansi.Replaced;
-        return std::move(ansi.Text);
+    // The slot takes the clue's classic form; the extras the whole where that is not all of it.
+    void PutClue(const Entry& e, const std::string& text) {
+        const std::string classic = ClassicClue(text);
+        r_.Clue(e.Ordinal).Assign(classic);
+        r_.Ref(e.First.x, e.First.y, e.Direction) = static_cast<std::int16_t>(e.Ordinal);
+        if (Utf8FromAnsi(classic) != text) e_.Clue(e.Ordinal) = text;
     }
 
-    // Plain text in Windows ANSI, line breaks and other control characters as spaces, cut to
-    // the slot's 60 characters.
-    std::string ClueText(const std::string& source) {
-        std::string plain = source;
-        if (c_.Form == TextForm::Markup) {
-            plain = PlainFromMarkup(source);
-            result_.Notes.MarkupCleared += HasTags(source);
-        }
-        std::string text = Ansi(plain);
-        std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
-        if (text.size() > static_cast<std::size_t>(ClueMaxLength)) {
-            text = CutClue(text);
-            ++result_.Notes.CluesCut;
-        }
-        return text;
+    void FillInfo() {
+        e_.Title = Plain(c_.Title);
+        e_.Author = Plain(c_.Author);
+        e_.Copyright = Plain(c_.Copyright);
+        e_.Notes = Plain(c_.Notes);
+        e_.SolvingSeconds = c_.SolvingSeconds;
+    }
+
+    std::string Plain(const std::string& source) {
+        if (c_.Form != TextForm::Markup) return source;
+        result_.Notes.MarkupCleared += HasTags(source);
+        return PlainFromMarkup(source);
     }
 
     const Crossword& c_;
     PuzzleRecord& r_;
+    PuzzleExtras& e_;
     RecordConversion result_;
 };
+
+bool NullLine(const PuzzleExtras& e, int side, int at, Dir along) {
+    for (int i = 1; i <= side; ++i)
+        if (!e.At(along == Dir::Across ? Square{i, at} : Square{at, i}).Null) return false;
+    return true;
+}
 
 }  // namespace
 
 std::string ConversionNotes::Describe() const {
     std::vector<std::string> parts;
-    if (CirclesDropped) parts.push_back("circles on " + Count(CirclesDropped, "square", "squares") + " left out");
-    if (ShadingDropped) parts.push_back("shading on " + Count(ShadingDropped, "square", "squares") + " left out");
     for (const std::string& what : LeftOut) parts.push_back(what + " left out");
+    parts.insert(parts.end(), Remarks.begin(), Remarks.end());
     if (MarkupCleared) parts.push_back("markup in " + Count(MarkupCleared, "text", "texts") + " made plain");
-    if (CluesCut) parts.push_back(Count(CluesCut, "clue", "clues") + " cut to 60 characters");
     if (CharactersReplaced)
         parts.push_back(Count(CharactersReplaced, "character", "characters") + " outside Windows ANSI replaced");
     std::string line;
     for (const std::string& part : parts) line += (line.empty() ? "" : "; ") + part;
     return line;
+}
+
+void ConversionNotes::Add(const ConversionNotes& more) {
+    MarkupCleared += more.MarkupCleared;
+    CharactersReplaced += more.CharactersReplaced;
+    LeftOut.insert(LeftOut.end(), more.LeftOut.begin(), more.LeftOut.end());
+    Remarks.insert(Remarks.end(), more.Remarks.begin(), more.Remarks.end());
 }
 
 std::string CutClue(const std::string& ansi) {
@@ -209,8 +245,8 @@ std::string CutClue(const std::string& ansi) {
 
 std::string ClassicClue(const std::string& utf8) { return CutClue(AnsiFromUtf8(utf8).Text); }
 
-RecordConversion RecordFromCrossword(const Crossword& c, PuzzleRecord& record) {
-    return RecordBuilder(c, record).Build();
+RecordConversion RecordFromCrossword(const Crossword& c, PuzzleRecord& record, PuzzleExtras& extras) {
+    return RecordBuilder(c, record, extras).Build();
 }
 
 bool IsReadyForPuz(const PuzzleRecord& p) {
@@ -221,31 +257,61 @@ bool IsReadyForPuz(const PuzzleRecord& p) {
     return ready;
 }
 
-CrosswordRead CrosswordFromRecord(const PuzzleRecord& p) {
+GridShape ShapeOf(const PuzzleRecord& p, const PuzzleExtras& e) {
+    const int side = p.Side();
+    int top = 1, bottom = side, left = 1, right = side;
+    while (top <= bottom && NullLine(e, side, top, Dir::Across)) ++top;
+    while (bottom >= top && NullLine(e, side, bottom, Dir::Across)) --bottom;
+    if (top > bottom) return {};
+    while (NullLine(e, side, left, Dir::Down)) ++left;
+    while (NullLine(e, side, right, Dir::Down)) --right;
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+CrosswordRead CrosswordFromRecord(const PuzzleRecord& p, const PuzzleExtras& e) {
     if (p.Size < 1 || p.Size > GridMax)
         return CrosswordRead::Failed(ReadOutcome::BadFile, "its size " + std::to_string(p.Size) + " is not 1 to 23");
+    const GridShape shape = ShapeOf(p, e);
+    if (shape.Width == 0) return CrosswordRead::Failed(ReadOutcome::CannotHold, "the grid has no squares");
     CrosswordRead result;
     Crossword& c = result.Puzzle;
-    c.Resize(p.Size, p.Size);
-    for (int row = 1; row <= p.Size; ++row)
-        for (int col = 1; col <= p.Size; ++col) {
-            CrosswordSquare& s = c.At(col, row);
-            if (p.IsBlack(col, row)) {
-                s.Kind = SquareKind::Block;
+    c.Resize(shape.Width, shape.Height);
+    const auto at = [&](Square s) -> CrosswordSquare& { return c.At(s.x - shape.Left + 1, s.y - shape.Top + 1); };
+    for (int row = 1; row <= shape.Height; ++row)
+        for (int col = 1; col <= shape.Width; ++col) {
+            const Square s{col + shape.Left - 1, row + shape.Top - 1};
+            const SquareExtras& extra = e.At(s);
+            CrosswordSquare& square = at(s);
+            if (extra.Null) {
+                square.Kind = SquareKind::Null;
                 continue;
             }
-            const std::uint8_t letter = p.Sol(col, row);
+            square.Circled = extra.Circled;
+            square.Shade = extra.Shade;
+            if (p.IsBlack(s.x, s.y)) {
+                square.Kind = SquareKind::Block;
+                continue;
+            }
+            const std::uint8_t letter = p.Sol(s.x, s.y);
             if (letter == 0 || letter == ' ')
                 return CrosswordRead::Failed(ReadOutcome::CannotHold,
                                              "the grid is not finished: " + Where(col, row) + " has no letter");
-            s.Answer = Utf8FromAnsi(std::string(1, static_cast<char>(letter)));
-            const std::uint8_t guess = p.Guess(col, row);
-            if (guess != 0 && guess != BlackSquare) s.Guess = Utf8FromAnsi(std::string(1, static_cast<char>(guess)));
+            square.Answer = extra.Rebus.empty() ? Utf8FromAnsi(std::string(1, static_cast<char>(letter))) : extra.Rebus;
+            if (!extra.RebusGuess.empty()) square.Guess = extra.RebusGuess;
+            else if (p.HasGuess(s.x, s.y) && p.Guess(s.x, s.y) != BlackSquare)
+                square.Guess = Utf8FromAnsi(std::string(1, static_cast<char>(p.Guess(s.x, s.y))));
         }
-    for (const Entry& e : Entries(p)) {
-        c.At(e.First.x, e.First.y).Number = e.Number;
-        c.Clues.push_back({e.Number, e.Direction, Utf8FromAnsi(ClueOfEntry(p, e))});
+    for (const Entry& entry : Entries(p)) {
+        at(entry.First).Number = entry.Number;
+        const std::string whole = PuzzleRecord::IsSlot(entry.Slot) ? e.Clue(entry.Slot) : std::string();
+        const std::string text = whole.empty() ? Utf8FromAnsi(ClueOfEntry(p, entry)) : whole;
+        c.Clues.push_back({entry.Number, entry.Direction, text});
     }
+    c.Title = e.Title;
+    c.Author = e.Author;
+    c.Copyright = e.Copyright;
+    c.Notes = e.Notes;
+    c.SolvingSeconds = e.SolvingSeconds;
     return result;
 }
 

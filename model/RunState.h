@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "model/GridShading.h"
 #include "model/PuzzleRecord.h"
 
 namespace plenk {
@@ -37,6 +38,9 @@ struct RunState {
     // letter is changed to anything but its answer.
     bool Revealed[GridMax][GridMax]{};
     bool RevealMarks[GridMax][GridMax]{};
+    // Construct mode's fillability, while Options > Show Fillability is on and a
+    // measurement of the record as it stands has come in; nothing otherwise.
+    std::optional<GridShading> Shading;
 
     bool SolveMode() const { return Mode == PuzzleMode::Solve; }
     bool ConstructMode() const { return Mode == PuzzleMode::Construct; }

@@ -62,6 +62,7 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& tmpl)
         move(origin + QPoint(DluToPixelsX(tmpl.x), DluToPixelsY(tmpl.y)));
     }
     QLabel* pendingMnemonic = nullptr;
+    ControlLabel label;
     for (const auto& c : tmpl.controls) {
         QWidget* w = MakeControl(c);
         if (!w) continue;
@@ -71,9 +72,30 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& tmpl)
             pendingMnemonic->setBuddy(w);
             pendingMnemonic = nullptr;
         }
-        if (auto* label = qobject_cast<QLabel*>(w); label && c.text.find('&') != std::string::npos)
-            pendingMnemonic = label;
+        if (auto* l = qobject_cast<QLabel*>(w); l && c.text.find('&') != std::string::npos) pendingMnemonic = l;
+        label.Name(c, w);
     }
+}
+
+// A control without a text of its own (an edit, a list, a drop-down list, a progress bar)
+// is named for assistive technology by the label above it, which becomes its buddy; the
+// ones after it until the next label are its lines 2, 3, ... A label that is still empty
+// (its text comes later, through SetItemText) and a control without any label leave the
+// name to the dialog's caption.
+void TemplateDialog::ControlLabel::Name(const ControlTemplate& c, QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        label_ = l;
+        line_ = 0;
+        return;
+    }
+    const bool textless = c.kind == Ctl::Edit || c.kind == Ctl::MultiEdit || c.kind == Ctl::ListBox ||
+                          c.kind == Ctl::DropList || c.kind == Ctl::ProgressBar;
+    if (!textless) return;
+    ++line_;
+    const QString label = label_ ? label_->text().remove('&') : QString();
+    if (label_ && line_ == 1 && !label_->buddy()) label_->setBuddy(w);
+    if (label.isEmpty()) w->setAccessibleName(w->window()->windowTitle());
+    else w->setAccessibleName(line_ == 1 ? label : label + QStringLiteral(", line %1").arg(line_));
 }
 
 QWidget* TemplateDialog::MakeControl(const ControlTemplate& c) {
@@ -235,8 +257,14 @@ void TemplateDialog::SetItemText(int id, const std::string& text) {
     QWidget* w = Item(id);
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(Q(text));
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(Q(text));
-    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(Q(text));
+    else if (auto* l = qobject_cast<QLabel*>(w)) SetLabelText(*l, Q(text));
     else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(Q(text));
+}
+
+// The control a label names is read with the label's new text.
+void TemplateDialog::SetLabelText(QLabel& label, const QString& text) {
+    label.setText(text);
+    if (QWidget* named = label.buddy(); named && !text.isEmpty()) named->setAccessibleName(QString(text).remove('&'));
 }
 
 bool TemplateDialog::IsChecked(int id) const {

@@ -12,6 +12,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
@@ -99,7 +100,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Names the controls without a text of their own after the labels above them.
+    class ControlLabel {
+    public:
+        void Name(const ControlTemplate& c, QWidget* w);
+
+    private:
+        QLabel* label_ = nullptr;
+        int line_ = 0;  // controls named by label_ so far
+    };
+
     QWidget* MakeControl(const ControlTemplate& c);
+    static void SetLabelText(QLabel& label, const QString& text);
     int DefaultButtonId() const;
 
     DialogTemplate template_;

@@ -4,14 +4,13 @@
 // come either way.
 #include <string>
 
+#include "model/PuzzleFolder.h"
+
 namespace plenk {
 
 // The part of `path` after its last "/", "\" or ":" (the whole path when it has none),
 // in upper case.
 std::string FileNamePart(const std::string& path);
-
-// The bylines file's name on disk, found without regard to case (FindFileNoCase).
-inline constexpr const char* BylinesFileName = "plenk.bys";
 
 // The regular file in `directory` ("" for the current one) whose name equals `name`
 // without regard to case, a file of exactly that name first; the plain join of the two

@@ -75,18 +75,6 @@ void Menu::ShowMenuItem(int id, bool shown) {
     if (QAction* a = Action(id)) a->setVisible(shown);
 }
 
-void Menu::CheckMenuItem(int id, bool checked) {
-    if (QAction* a = Action(id)) {
-        a->setCheckable(true);
-        a->setChecked(checked);
-    }
-}
-
-bool Menu::IsChecked(int id) const {
-    const QAction* a = Action(id);
-    return a && a->isChecked();
-}
-
 void Menu::SetItemText(int id, const std::string& text) {
     if (QAction* a = Action(id)) a->setText(QString::fromStdString(text));
 }
@@ -94,6 +82,18 @@ void Menu::SetItemText(int id, const std::string& text) {
 bool Menu::IsShown(int id) const {
     const QAction* a = Action(id);
     return a && a->isVisible();
+}
+
+void Menu::CheckMenuItem(int id, bool checked) {
+    QAction* a = Action(id);
+    if (!a) return;
+    a->setCheckable(true);
+    a->setChecked(checked);
+}
+
+bool Menu::IsChecked(int id) const {
+    const QAction* a = Action(id);
+    return a && a->isChecked();
 }
 
 bool Menu::IsEnabled(int id) const {

@@ -41,13 +41,13 @@ public:
     void EnablePopup(int position, bool enabled);
     // Items that only some settings offer are left out of their pop-up while hidden.
     void ShowMenuItem(int id, bool shown);
-    // A check mark beside the item, for a choice that is on.
-    void CheckMenuItem(int id, bool checked);
-    bool IsChecked(int id) const;
     void SetItemText(int id, const std::string& text);
     bool IsEnabled(int id) const;
     bool IsPopupEnabled(int position) const;
     bool IsShown(int id) const;
+    // A check mark beside the item, for a setting it turns on and off.
+    void CheckMenuItem(int id, bool checked);
+    bool IsChecked(int id) const;
     // Whether the item can be chosen: shown, enabled itself and in an enabled pop-up.
     bool CanChoose(int id) const;
     // What an accelerator does: the command, if its item can be chosen.

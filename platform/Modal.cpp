@@ -115,17 +115,17 @@ int MessageBox(QWidget* owner, const std::string& text, const std::string& capti
 }
 
 std::optional<std::string> RunFileDialog(QWidget* owner, const DialogTemplate& tmpl, const std::string& caption,
-                                         const std::string& initialPath) {
+                                         const std::string& initialPath, const std::string& defaultExtension) {
     const DialogShown shown;
     if (auto answer = Scripted({Question::Kind::FileDialog, caption, initialPath, 0, tmpl.name})) {
         if (!answer->act) return answer->path;
-        FileDialog dialog(owner, tmpl, caption, initialPath);
+        FileDialog dialog(owner, tmpl, caption, initialPath, defaultExtension);
         dialog.SetupWindow();
         answer->act(dialog);
         if (!dialog.Ended()) dialog.EndDialog(answer->id);
         return dialog.result() == IDOK ? std::optional(dialog.ChosenPath()) : std::nullopt;
     }
-    FileDialog dialog(owner, tmpl, caption, initialPath);
+    FileDialog dialog(owner, tmpl, caption, initialPath, defaultExtension);
     dialog.SetupWindow();
     return dialog.exec() == IDOK ? std::optional(dialog.ChosenPath()) : std::nullopt;
 }

@@ -74,8 +74,9 @@ public:
 void MessageBeep(int type);
 int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags);
 // Runs the program's own file dialog over `tmpl`; returns the chosen path, or nothing on Cancel.
+// A name typed without an extension gets `defaultExtension`.
 std::optional<std::string> RunFileDialog(QWidget* owner, const DialogTemplate& tmpl, const std::string& caption,
-                                         const std::string& initialPath);
+                                         const std::string& initialPath, const std::string& defaultExtension = ".plz");
 // Runs a dialog modally; returns the id of the button that ended it.
 int ExecDialog(TemplateDialog& dialog);
 

@@ -21,6 +21,9 @@ inline constexpr Rgb PaleYellow = RGB(255, 255, 204);  // the bar of the clue be
 inline constexpr Rgb Red = RGB(255, 0, 0);
 inline constexpr Rgb Blue = RGB(0, 0, 255);
 inline constexpr Rgb Maroon = RGB(128, 0, 0);
+inline constexpr Rgb Rose = RGB(255, 150, 150);     // an entry of the grid that will not fill
+inline constexpr Rgb Apricot = RGB(255, 200, 120);  // an entry few words fit
+inline constexpr Rgb Silver = RGB(170, 170, 170);   // a letter the fill would be forced to
 
 }  // namespace plenk::palette
 

@@ -29,6 +29,7 @@ ToolWindow::ToolWindow(QWidget* parent, const std::string& title, int x, int y, 
     : QWidget(parent), title_(title), client_(new ToolClient(this)) {
     Place(x, y, width, height);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QString::fromStdString(title));  // its caption names it, as it shows
 }
 
 void ToolWindow::Place(int x, int y, int width, int height) {
@@ -39,6 +40,7 @@ void ToolWindow::Place(int x, int y, int width, int height) {
 
 void ToolWindow::SetTitle(const std::string& title) {
     title_ = title;
+    setAccessibleName(QString::fromStdString(title));
     update();
 }
 

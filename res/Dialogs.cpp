@@ -7,11 +7,13 @@ namespace {
 // The kinds of file the open dialog lists: the program's own puzzles first, then the
 // crossword files it converts into its own on opening.
 constexpr const char* OpenFileTypes = "Puzzles (*.plz)\nCrossword files (*.puz *.ipuz)";
+constexpr const char* WordListTypes = "Word lists (*.txt *.dict)\nAll files (*)";
 
-DialogTemplate FileDialogTemplate(const char* name, bool withFileList) {
+DialogTemplate FileDialogTemplate(const char* name, bool withFileList, const char* nameLabel = "Pu&zzle:",
+                                  const char* filesLabel = "&Puzzles:", const char* types = OpenFileTypes) {
     DialogTemplate t{name, name, 20, 20, 222, withFileList ? 160 : 132, ModalDialogStyle, false, {}};
     t.controls = {
-        {Ctl::Static, -1, "Pu&zzle:", 6, 8, 32, 10},
+        {Ctl::Static, -1, nameLabel, 6, 8, 32, 10},
         {Ctl::Edit, 100, "", 40, 6, 130, 12, CS_NONE, 255},
         {Ctl::Static, -1, "Directory:", 6, 24, 42, 10},
         {Ctl::Static, 101, "", 50, 24, 166, 10},
@@ -20,14 +22,14 @@ DialogTemplate FileDialogTemplate(const char* name, bool withFileList) {
     };
     const int dirsX = withFileList ? 112 : 6;
     if (withFileList) {
-        t.controls.push_back({Ctl::Static, -1, "&Puzzles:", 6, 40, 80, 10});
+        t.controls.push_back({Ctl::Static, -1, filesLabel, 6, 40, 80, 10});
         t.controls.push_back({Ctl::ListBox, 102, "", 6, 50, 100, 76});
     }
     t.controls.push_back({Ctl::Static, -1, "&Directories:", dirsX, 40, 80, 10});
     t.controls.push_back({Ctl::ListBox, 103, "", dirsX, 50, 104, 76});
     if (withFileList) {
         t.controls.push_back({Ctl::Static, -1, "List files of &type:", 6, 130, 100, 10});
-        t.controls.push_back({Ctl::DropList, 104, OpenFileTypes, 6, 140, 210, 36});
+        t.controls.push_back({Ctl::DropList, 104, types, 6, 140, 210, 36});
     }
     return t;
 }
@@ -36,6 +38,11 @@ DialogTemplate FileDialogTemplate(const char* name, bool withFileList) {
 
 const DialogTemplate& PuzzleOpenDlg() {
     static const DialogTemplate t = FileDialogTemplate("Puzzle Open", true);
+    return t;
+}
+
+const DialogTemplate& WordListOpenDlg() {
+    static const DialogTemplate t = FileDialogTemplate("Word List Open", true, "&List:", "&Files:", WordListTypes);
     return t;
 }
 

@@ -6,6 +6,7 @@ namespace plenk {
 
 const DialogTemplate& PuzzleOpenDlg();    // "Puzzle Open"
 const DialogTemplate& PuzzleSaveAsDlg();  // "Puzzle Save As"
+const DialogTemplate& WordListOpenDlg();  // "Word List Open": a file dialog for a word list
 const DialogTemplate& SaveDlg();          // "Save_dlg"
 const DialogTemplate& RevertDlg();        // "Revert_dlg"
 const DialogTemplate& AboutDlg();         // "About_dlg"

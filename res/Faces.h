@@ -10,5 +10,8 @@ QPixmap Face(int faceId);
 // a null pixmap for any other id.
 QPixmap SolveFace(int faceId);
 QPixmap ConstructFace(int faceId);
+// What a face button does, in words, for its tooltip and for assistive technology ("Words
+// across"); empty for an id without a face.
+const char* FaceName(int buttonId);
 
 }  // namespace plenk

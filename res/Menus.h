@@ -12,6 +12,7 @@ const std::vector<MenuItemSpec>& MainMenu();
 // the timer.
 const std::vector<int>& SolverViewCommands();
 // "Plenk_Acc": Ctrl+S, Ctrl+P and Ctrl+X, Ctrl+F and Ctrl+L for Find Word and Fill,
+// Ctrl+T for the tightest entry while the grid shows its fillability,
 // Ctrl+Shift with L, W, P, R and E to check and reveal and I for the pencil, Ctrl+Z to
 // undo, and Ctrl+Y or Ctrl+Shift+Z to redo.
 const std::vector<AcceleratorSpec>& PlenkAcc();

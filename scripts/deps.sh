@@ -9,8 +9,9 @@ packages=(
   qt6-base-dev qt6-svg-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  wamerican scowl
+  wamerican scowl wordnet-base
   xvfb xauth openbox xdotool poppler-utils desktop-file-utils shared-mime-info
+  dbus at-spi2-core python3-pyatspi x11-utils
   ghostscript
   "$@"
 )

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the file readers with clang (in build-fuzz/) and runs each
-# for SECONDS (60 unless given), starting from the sample puzzles, the settings file and the
-# bylines file. The corpus each target grows is kept in build-fuzz/fuzz/corpus/<target>, so
+# for SECONDS (60 unless given), starting from the sample puzzles, a crossword with all
+# that today's crosswords hold (tests/fuzz/seeds), the settings file and the bylines file. The corpus each target grows is kept in build-fuzz/fuzz/corpus/<target>, so
 # later runs go on from it; a failing input is saved in build-fuzz/fuzz/ as crash-* or
 # leak-*. Prints the executions of each target; fails when any target found a fault.
 #
@@ -18,25 +18,34 @@ CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Rel
   -DPLENK_FUZZ=ON -DPLENK_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_targets samples plenkconv
 
-# Seeds: the samples in every format, the settings file, the bylines file after a puzzle's name.
+# Seeds: the samples in every format, today's crossword in every format, the .plz files
+# made from .puz and .ipuz (with a trailer), the settings file, the bylines file after a
+# puzzle's name.
 seeds="$build/fuzz/seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds"/{plz,puz,ipuz,profile,bylines}
+mkdir -p "$seeds"/{plz,trailer,puz,ipuz,profile,bylines}
+convert() { ASAN_OPTIONS=detect_leaks=0 "$build/bin/plenkconv" "$1" "$2" >/dev/null; }
 for plz in "$build"/bin/puzzles/*.plz; do
   name=$(basename "$plz" .plz)
   cp "$plz" "$seeds/plz/"
-  ASAN_OPTIONS=detect_leaks=0 "$build/bin/plenkconv" "$plz" "$seeds/puz/$name.puz" >/dev/null
-  ASAN_OPTIONS=detect_leaks=0 "$build/bin/plenkconv" "$plz" "$seeds/ipuz/$name.ipuz" >/dev/null
+  convert "$plz" "$seeds/puz/$name.puz"
+  convert "$plz" "$seeds/ipuz/$name.ipuz"
+  convert "$seeds/puz/$name.puz" "$seeds/trailer/$name.plz"
 done
+cp "$top/tests/fuzz/seeds/today.ipuz" "$seeds/ipuz/"
+convert "$seeds/ipuz/today.ipuz" "$seeds/trailer/today.plz"
+convert "$seeds/trailer/today.plz" "$seeds/puz/today.puz"
+cp "$seeds/trailer/today.plz" "$seeds/plz/"
 cp "$top/puzzles/plenkapp.ini" "$seeds/profile/"
 { echo MEADOW; cat "$build/bin/puzzles/plenk.bys"; } > "$seeds/bylines/plenk.bys"
 
 # The settings, bylines and .plz targets go through files: keep them in memory when we can.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
-declare -A seed_of=([fuzz_plz]=plz [fuzz_puz]=puz [fuzz_ipuz]=ipuz [fuzz_profile]=profile [fuzz_bylines]=bylines)
+declare -A seed_of=([fuzz_plz]=plz [fuzz_trailer]=trailer [fuzz_puz]=puz [fuzz_ipuz]=ipuz [fuzz_profile]=profile
+                   [fuzz_bylines]=bylines)
 failed=0
 summary=()
-for target in fuzz_plz fuzz_profile fuzz_bylines fuzz_puz fuzz_ipuz; do
+for target in fuzz_plz fuzz_trailer fuzz_profile fuzz_bylines fuzz_puz fuzz_ipuz; do
   corpus="$build/fuzz/corpus/$target"
   mkdir -p "$corpus"
   echo "== $target for $seconds s"

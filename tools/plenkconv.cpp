@@ -4,12 +4,12 @@
 //   plenkconv IN OUT
 //   plenkconv --help | --version
 //
-// Prints one line: what it wrote, and what it left out or shortened. Exits 0 when it wrote
+// Prints one line: what it wrote, and what it left out or changed. Exits 0 when it wrote
 // OUT, 1 when the puzzle cannot be held (the reason on one line), 2 on a bad file or usage.
+#include <filesystem>
 #include <iostream>
 #include <string>
-#include <utility>
-#include <vector>
+#include <system_error>
 
 #include "cli/CommandLine.h"
 #include "formats/CrosswordFiles.h"
@@ -26,7 +26,7 @@ constexpr int BadInput = 2;
 CommandLine Options() {
     CommandLine line("plenkconv", "Converts the puzzle IN to OUT, between .plz, .puz and .ipuz, by their extensions.");
     line.Operands({"IN", "OUT"})
-        .Notes("It prints what it wrote and what it left out or shortened. Exits 0 when it wrote OUT,\n"
+        .Notes("It prints what it wrote and what it left out or changed. Exits 0 when it wrote OUT,\n"
                "1 when OUT's format cannot hold the puzzle, 2 on a bad file or usage.");
     return line;
 }
@@ -36,16 +36,10 @@ int Fail(ReadOutcome outcome, const std::string& path, const std::string& proble
     return outcome == ReadOutcome::CannotHold ? CannotHold : BadInput;
 }
 
-// A .plz file holds neither title nor author, copyright or notes.
-std::string TextLeftOut(const PuzzleImport& p) {
-    std::vector<std::string> names;
-    for (const auto& [name, text] : {std::pair{"title", &p.Title}, std::pair{"author", &p.Author},
-                                     std::pair{"copyright", &p.Copyright}, std::pair{"notes", &p.Notes}})
-        if (!text->empty()) names.push_back(name);
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        list += (i == 0 ? "the " : i + 1 == names.size() ? " and " : ", ") + names[i];
-    return list;
+// The same file under two names, or one name twice: writing OUT would replace IN.
+bool SameFile(const std::string& in, const std::string& out) {
+    std::error_code error;
+    return std::filesystem::equivalent(in, out, error);
 }
 
 int CluedEntries(const PuzzleRecord& p) {
@@ -66,6 +60,7 @@ int main(int argc, char** argv) {
     const auto outFormat = FormatOfPath(out);
     if (!inFormat) return line.UsageError(in + ": not a .plz, .puz or .ipuz file name");
     if (!outFormat) return line.UsageError(out + ": not a .plz, .puz or .ipuz file name");
+    if (SameFile(in, out)) return line.UsageError(out + ": is the input itself; give the output a name of its own");
 
     const PuzzleImport puzzle = ImportPuzzle(in);
     if (!puzzle.Ok()) return Fail(puzzle.Outcome, in, puzzle.Problem);
@@ -77,11 +72,9 @@ int main(int argc, char** argv) {
     }
 
     ConversionNotes report = puzzle.Report;
-    report.CharactersReplaced += exported.CharactersReplaced;
-    if (*outFormat == PuzzleFormat::Plz && *inFormat != PuzzleFormat::Plz)
-        if (const std::string text = TextLeftOut(puzzle); !text.empty()) report.LeftOut.push_back(text);
-    const int size = puzzle.Record.Size;
-    std::cout << "plenkconv: wrote " << out << ": " << size << " x " << size << ", "
+    report.Add(exported.Notes);
+    const GridShape shape = ShapeOf(puzzle.Record, puzzle.Extras);
+    std::cout << "plenkconv: wrote " << out << ": " << shape.Width << " x " << shape.Height << ", "
               << CountEntries(puzzle.Record) << " entries, " << CluedEntries(puzzle.Record) << " with clues; "
               << (report.Empty() ? std::string("nothing left out") : report.Describe()) << "\n";
     return Converted;

@@ -1,11 +1,19 @@
 // bench_fill: plenkfill and Qxw's batch filler side by side, on the same patterns with
-// the same word list. Each program fills each pattern several times, turn about; the
-// table gives, for each, how many runs filled it, the median wall time of a run (a run
-// that fails counts as the timeout) and the mean score of the words of its fills. Every
-// fill is checked: complete, every entry a word of the list or given, no word twice, the
-// given letters kept.
+// the same word list. Each program fills each pattern several times, turn about:
+// plenkfill once with `--only` on the very words and scores Qxw gets (as WORD;SCORE
+// lines, where Qxw has "word score"), once on its built-in list, and Qxw. A table for each
+// of plenkfill's two gives, for each program, how many runs filled it, the median wall
+// time of a run (a run that fails counts as the timeout), the mean score of the words of
+// its fills and how many words of a fill score 30 or less. Every fill is checked:
+// complete, every entry a word of the list or given, no word twice, the given letters
+// kept; plenkfill's also that no entry stands inside another.
 //
 //   bench_fill [--runs N] [--timeout SECONDS] [--only NAME]
+//   bench_fill --quality [--runs N] [--plenkfill PROGRAM --list FILE.wds]
+//
+// --quality runs plenkfill alone on its built-in list and gives the mean word score and
+// the words of 30 or less per fill; with --plenkfill and --list, those of another build
+// (an earlier one, say) and its list, to compare.
 //
 // Patterns: the sample puzzles with their letters taken out, then the files in
 // bench/fill/patterns (rows of '#' for a black square, '.' for an empty one, a letter for
@@ -45,10 +53,13 @@ struct Pattern {
     PuzzleRecord Grid;
 };
 
+constexpr int LowScore = 30;  // a word scoring this or less is one a constructor would replace
+
 struct Run {
     bool Filled = false;
     double Seconds = 0;
     double MeanScore = 0;
+    int LowWords = 0;     // scoring LowScore or less
     std::string Problem;  // why a fill that was written does not count
 };
 
@@ -56,6 +67,7 @@ struct Tally {
     int Filled = 0;
     std::vector<double> Seconds;
     std::vector<double> MeanScores;
+    std::vector<double> LowWords;
     std::string Problem;
 };
 
@@ -130,8 +142,10 @@ std::vector<Light> Lights(const PuzzleRecord& p) {
     return lights;
 }
 
+enum class Nesting { Allowed, Refused };
+
 // The mean score of the filled grid's entries, or the reason it is no fill of `pattern`.
-Run Judge(const PuzzleRecord& pattern, const PuzzleRecord& filled, const WordIndex& words) {
+Run Judge(const PuzzleRecord& pattern, const PuzzleRecord& filled, const WordIndex& words, Nesting nesting) {
     Run run;
     for (int x = 1; x <= pattern.Size; ++x)
         for (int y = 1; y <= pattern.Size; ++y) {
@@ -149,9 +163,16 @@ Run Judge(const PuzzleRecord& pattern, const PuzzleRecord& filled, const WordInd
         const int index = words.Find(word);
         if (index < 0 && word != given) run.Problem = word + " is not in the list";
         if (!seen.insert(word).second) run.Problem = word + " twice";
-        total += index < 0 ? 0 : words.Words().Score(static_cast<int>(word.size()), index);
+        const int score = index < 0 ? 0 : words.Words().Score(static_cast<int>(word.size()), index);
+        total += score;
+        run.LowWords += index >= 0 && score <= LowScore;
         ++count;
     }
+    if (nesting == Nesting::Refused)
+        for (const std::string& inner : seen)
+            for (const std::string& outer : seen)
+                if (inner.size() < outer.size() && outer.find(inner) != std::string::npos)
+                    run.Problem = inner + " inside " + outer;
     run.Filled = run.Problem.empty();
     run.MeanScore = count ? static_cast<double>(total) / count : 0;
     return run;
@@ -189,24 +210,32 @@ bool RunCommand(const std::vector<std::string>& command, const std::string& out,
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+enum class Words { QxwsList, BuiltIn };
+
 class Bench {
 public:
-    Bench(const WordIndex& words, fs::path folder, double timeout)
-        : words_(words), folder_(std::move(folder)), timeout_(timeout) {
-        WriteQxwDictionary();
+    Bench(const WordIndex& words, fs::path folder, double timeout, std::string plenkfill)
+        : words_(words), folder_(std::move(folder)), timeout_(timeout), plenkfill_(std::move(plenkfill)) {
+        WriteDictionaries();
     }
 
-    Run Plenkfill(const Pattern& pattern, int seed) const {
+    Run Plenkfill(const Pattern& pattern, int seed, Words list) const {
         const std::string in = (folder_ / "in.plz").string(), out = (folder_ / "out.plz").string();
         fs::remove(out);
         CreatePuzzleFile(in, pattern.Grid);
         Run run;
-        const bool ok = RunCommand({PLENK_FILL, "--seed", std::to_string(seed), in, out},
-                                   (folder_ / "plenkfill.txt").string(), timeout_, run.Seconds);
+        // The same time as Qxw has: the bench's timeout, not plenkfill's ten seconds.
+        std::vector<std::string> command = {plenkfill_, "--seed", std::to_string(seed), "--seconds",
+                                            std::to_string(static_cast<int>(timeout_))};
+        if (list == Words::QxwsList) command.insert(command.end(), {"--only", "--words", plenkfillDictionary_});
+        command.insert(command.end(), {in, out});
+        const bool ok = RunCommand(command, (folder_ / "plenkfill.txt").string(), timeout_, run.Seconds);
         PuzzleRecord filled;
         if (!ok || !ReadPuzzleFile(out, filled)) return run;
-        return Timed(Judge(pattern.Grid, filled, words_), run.Seconds);
+        return Timed(Judge(pattern.Grid, filled, words_, nesting_), run.Seconds);
     }
+    // An earlier plenkfill let entries nest.
+    void AllowNesting() { nesting_ = Nesting::Allowed; }
 
     Run Qxw(const Pattern& pattern) const {
         const std::string deck = (folder_ / "deck.qxd").string(), out = (folder_ / "qxw.txt").string();
@@ -218,7 +247,7 @@ public:
             run.Problem = "Qxw's lights disagree";
             return run;
         }
-        return Timed(Judge(pattern.Grid, filled, words_), run.Seconds);
+        return Timed(Judge(pattern.Grid, filled, words_, Nesting::Allowed), run.Seconds);
     }
 
 private:
@@ -227,12 +256,17 @@ private:
         return run;
     }
 
-    void WriteQxwDictionary() {
+    // The same words and scores for both: "word score" lines for Qxw, WORD;SCORE for plenkfill.
+    void WriteDictionaries() {
         dictionary_ = (folder_ / "words.txt").string();
-        std::ofstream out(dictionary_);
+        plenkfillDictionary_ = (folder_ / "words-plenkfill.txt").string();
+        std::ofstream qxw(dictionary_), plenkfill(plenkfillDictionary_);
         const WordList& list = words_.Words();
         for (int length = MinWordLength; length <= MaxWordLength; ++length)
-            for (int i = 0; i < list.Count(length); ++i) out << list.Word(length, i) << ' ' << list.Score(length, i) << '\n';
+            for (int i = 0; i < list.Count(length); ++i) {
+                qxw << list.Word(length, i) << ' ' << list.Score(length, i) << '\n';
+                plenkfill << list.Word(length, i) << ';' << list.Score(length, i) << '\n';
+            }
     }
 
     // One line per light: the ids of its squares, then, where it has seeds, "=" and its
@@ -281,7 +315,10 @@ private:
     const WordIndex& words_;
     fs::path folder_;
     double timeout_;
+    std::string plenkfill_;
     std::string dictionary_;
+    std::string plenkfillDictionary_;
+    Nesting nesting_ = Nesting::Refused;
 };
 
 // ---- The table ----
@@ -294,6 +331,7 @@ void Count(const Run& run, Tally& tally, double timeout) {
     }
     ++tally.Filled;
     tally.MeanScores.push_back(run.MeanScore);
+    tally.LowWords.push_back(run.LowWords);
 }
 
 double Median(std::vector<double> v) {
@@ -308,59 +346,99 @@ double Mean(const std::vector<double>& v) {
 }
 
 std::string Cell(const Tally& t, int runs, double timeout) {
-    char text[64];
+    char text[80];
     const double median = Median(t.Seconds);
-    if (t.Filled == 0) std::snprintf(text, sizeof text, "0/%d | %s | -", runs, median >= timeout ? "timeout" : "-");
-    else std::snprintf(text, sizeof text, "%d/%d | %.2f | %.1f", t.Filled, runs, median, Mean(t.MeanScores));
+    if (t.Filled == 0) std::snprintf(text, sizeof text, "0/%d | %s | - | -", runs, median >= timeout ? "timeout" : "-");
+    else
+        std::snprintf(text, sizeof text, "%d/%d | %.2f | %.1f | %.1f", t.Filled, runs, median, Mean(t.MeanScores),
+                      Mean(t.LowWords));
     return text;
 }
 
-int EntryCount(const PuzzleRecord& p) { return CountEntries(p); }
+void PrintTable(const char* title, const std::vector<Pattern>& patterns, const std::vector<Tally>& ours,
+                const std::vector<Tally>& theirs, int runs, double timeout) {
+    std::printf("\n%s\n\n", title);
+    std::printf("| pattern | size | words | plenkfill filled | s | score | <=30 | Qxw filled | s | score | <=30 | time ratio |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+        // A time against a timeout is no ratio.
+        char ratio[16] = "-";
+        if (ours[i].Filled && theirs[i].Filled)
+            std::snprintf(ratio, sizeof ratio, "%.2f", Median(ours[i].Seconds) / Median(theirs[i].Seconds));
+        std::printf("| %s | %d | %d | %s | %s | %s |%s%s\n", patterns[i].Name.c_str(), patterns[i].Grid.Size,
+                    CountEntries(patterns[i].Grid), Cell(ours[i], runs, timeout).c_str(),
+                    Cell(theirs[i], runs, timeout).c_str(), ratio,
+                    ours[i].Problem.empty() ? "" : (" plenkfill: " + ours[i].Problem).c_str(),
+                    theirs[i].Problem.empty() ? "" : (" Qxw: " + theirs[i].Problem).c_str());
+    }
+}
+
+// Over every pattern's fills: the mean word score and the words of 30 or less per fill.
+void PrintQuality(const std::vector<Pattern>& patterns, const std::vector<Tally>& tallies) {
+    std::printf("| pattern | filled | mean score | words <=30 per fill |\n|---|---|---|---|\n");
+    std::vector<double> scores, low;
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+        std::printf("| %s | %d | %.1f | %.1f |\n", patterns[i].Name.c_str(), tallies[i].Filled,
+                    Mean(tallies[i].MeanScores), Mean(tallies[i].LowWords));
+        scores.insert(scores.end(), tallies[i].MeanScores.begin(), tallies[i].MeanScores.end());
+        low.insert(low.end(), tallies[i].LowWords.begin(), tallies[i].LowWords.end());
+    }
+    std::printf("| all | %zu | %.1f | %.1f |\n", scores.size(), Mean(scores), Mean(low));
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int runs = 5;
     double timeout = 120;
-    std::string only;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    std::string only, plenkfill = PLENK_FILL, listFile = PLENK_WORD_LIST;
+    bool quality = false;
+    for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
-        else if (option == "--timeout") timeout = std::atof(argv[i + 1]);
-        else if (option == "--only") only = argv[i + 1];
+        const bool hasValue = i + 1 < argc;
+        if (option == "--quality") quality = true;
+        else if (option == "--runs" && hasValue) runs = std::max(1, std::atoi(argv[++i]));
+        else if (option == "--timeout" && hasValue) timeout = std::atof(argv[++i]);
+        else if (option == "--only" && hasValue) only = argv[++i];
+        else if (option == "--plenkfill" && hasValue) plenkfill = argv[++i];
+        else if (option == "--list" && hasValue) listFile = argv[++i];
+        else {
+            std::fprintf(stderr, "bench_fill: unknown option %s\n", option.c_str());
+            return 2;
+        }
     }
     WordList list;
-    if (!ReadWordListFile(PLENK_WORD_LIST, list)) {
-        std::fprintf(stderr, "bench_fill: cannot read %s\n", PLENK_WORD_LIST);
+    if (!ReadWordListFile(listFile, list)) {
+        std::fprintf(stderr, "bench_fill: cannot read %s\n", listFile.c_str());
         return 1;
     }
     const WordIndex words(std::move(list));
     const fs::path folder = fs::temp_directory_path() / ("plenk-bench-fill-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    const Bench bench(words, folder, timeout);
+    Bench bench(words, folder, timeout, plenkfill);
+    if (plenkfill != PLENK_FILL) bench.AllowNesting();
 
-    std::vector<Pattern> patterns = SamplePatterns();
+    std::vector<Pattern> patterns;
+    for (Pattern& p : SamplePatterns()) patterns.push_back(std::move(p));
     for (Pattern& p : DesignedPatterns()) patterns.push_back(std::move(p));
-    std::printf("%d runs each, timeout %.0f s; times are medians of wall time in seconds, scores the mean word score\n\n",
+    std::erase_if(patterns, [&](const Pattern& p) { return !only.empty() && p.Name != only; });
+    std::printf("%d runs each, timeout %.0f s; times are medians of wall time in seconds, scores the mean word "
+                "score, <=30 the words of a fill scoring 30 or less\n",
                 runs, timeout);
-    std::printf("| pattern | size | words | plenkfill filled | s | score | Qxw filled | s | score | time ratio |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
-    for (const Pattern& pattern : patterns) {
-        if (!only.empty() && pattern.Name != only) continue;
-        Tally ours, theirs;
+    std::vector<Tally> qxwList(patterns.size()), builtIn(patterns.size()), qxw(patterns.size());
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
         for (int r = 0; r < runs; ++r) {
-            Count(bench.Plenkfill(pattern, r + 1), ours, timeout);
-            Count(bench.Qxw(pattern), theirs, timeout);
+            Count(bench.Plenkfill(patterns[i], r + 1, Words::BuiltIn), builtIn[i], timeout);
+            if (quality) continue;
+            Count(bench.Plenkfill(patterns[i], r + 1, Words::QxwsList), qxwList[i], timeout);
+            Count(bench.Qxw(patterns[i]), qxw[i], timeout);
         }
-        // A time against a timeout is no ratio.
-        char ratio[16] = "-";
-        if (ours.Filled && theirs.Filled)
-            std::snprintf(ratio, sizeof ratio, "%.2f", Median(ours.Seconds) / Median(theirs.Seconds));
-        std::printf("| %s | %d | %d | %s | %s | %s |%s%s\n", pattern.Name.c_str(), pattern.Grid.Size,
-                    EntryCount(pattern.Grid), Cell(ours, runs, timeout).c_str(), Cell(theirs, runs, timeout).c_str(),
-                    ratio, ours.Problem.empty() ? "" : (" plenkfill: " + ours.Problem).c_str(),
-                    theirs.Problem.empty() ? "" : (" Qxw: " + theirs.Problem).c_str());
-        std::fflush(stdout);
+        std::fprintf(stderr, "bench_fill: %s done\n", patterns[i].Name.c_str());
+    }
+    if (quality) PrintQuality(patterns, builtIn);
+    else {
+        PrintTable("plenkfill --only on the words and scores Qxw gets:", patterns, qxwList, qxw, runs, timeout);
+        PrintTable("plenkfill on its built-in list (the same words, compiled):", patterns, builtIn, qxw, runs, timeout);
     }
     fs::remove_all(folder);
     return 0;

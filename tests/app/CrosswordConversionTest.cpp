@@ -17,12 +17,14 @@
 #include "AppFixture.h"
 #include "DialogKeys.h"
 #include "construct/ConstructPanel.h"
+#include "formats/CrosswordFiles.h"
 #include "grid/BylineWindow.h"
 #include "grid/GridGeometry.h"
 #include "grid/SolvePanel.h"
 #include "model/PuzFile.h"
 #include "model/PuzFileFixture.h"
 #include "model/RecordConversion.h"
+#include "model/WholeFile.h"
 #include "platform/FileDialog.h"
 #include "res/CommandIds.h"
 #include "res/Layout.h"
@@ -77,6 +79,13 @@ protected:
     bool Exists(const std::string& name) const { return QFile::exists(QString::fromStdString(Path(name))); }
     std::string Caption() const { return window->windowTitle().toStdString(); }
     // The messages shown, in order, leaving out the file dialogs.
+    // A .plz as the conversion of `from` leaves it: the record, and the name of its source.
+    void MakeConvertedPlz(const std::string& name, const PuzzleRecord& record, const std::string& from) const {
+        PuzzleImport puzzle;
+        puzzle.Record = record;
+        puzzle.Extras.MadeFrom = from;
+        ASSERT_TRUE(WriteWholeFile(Path(name), ExportPuzzle(puzzle, PuzzleFormat::Plz).Bytes));
+    }
     std::vector<std::string> Messages() const {
         std::vector<std::string> texts;
         for (const Question& q : script.asked)
@@ -179,9 +188,9 @@ TEST_F(CrosswordConversionTest, ATypedCrosswordNameOpens) {
     EXPECT_EQ(ReadText(Path("plenk.bys")), "SMALL A. Setter\r\n") << "the line is added once";
 }
 
-// The .plz beside the crossword holds the solver's letters: replacing it takes a Yes, No
-// opens it as it is, Cancel opens nothing.
-TEST_F(CrosswordConversionTest, AnExistingPlzIsReplacedOnlyAfterAYes) {
+// The .plz made from the crossword holds the solver's letters: replacing it takes a Yes,
+// No opens it as it is, Cancel opens nothing.
+TEST_F(CrosswordConversionTest, AnExistingConversionIsReplacedOnlyAfterAYes) {
     const struct { int answer; bool opened; char letterKept; } cases[] = {
         {IDCANCEL, false, 'C'},
         {IDNO, true, 'C'},
@@ -189,9 +198,10 @@ TEST_F(CrosswordConversionTest, AnExistingPlzIsReplacedOnlyAfterAYes) {
     };
     for (const auto& c : cases) {
         PuzzleRecord solving;
-        ASSERT_TRUE(RecordFromCrossword(ReadPuzFile(test::SmallPuz().Bytes()).Puzzle, solving).Held);
+        PuzzleExtras extras;
+        ASSERT_TRUE(RecordFromCrossword(ReadPuzFile(test::SmallPuz().Bytes()).Puzzle, solving, extras).Held);
         solving.Guess(1, 1) = 'C';
-        MakePuzzleFile("small.plz", solving);
+        MakeConvertedPlz("small.plz", solving, "small.puz");
         script.asked.clear();
         script.ThenFile(Path("small.puz")).ThenId(c.answer);
         window->Command(CM_SOLVE);
@@ -209,33 +219,67 @@ TEST_F(CrosswordConversionTest, AnExistingPlzIsReplacedOnlyAfterAYes) {
             EXPECT_EQ(Puzzle.Guess(1, 1), c.letterKept) << c.answer;
             EXPECT_EQ(State.PuzzleFile, Path("small.plz"));
         }
+        EXPECT_EQ(ImportPuzzle(Path("small.plz")).Extras.MadeFrom, "small.puz") << "a new conversion says so again";
     }
+    EXPECT_FALSE(Exists("small-1.plz"));
     EXPECT_EQ(ReadText(Path("plenk.bys")), "SMALL A. Setter\r\n") << "added by the conversion, once";
+}
+
+// A .plz of the crossword's name that was not made from it is a puzzle of its own: the
+// conversion takes the next free name, without a question, and is found there next time.
+TEST_F(CrosswordConversionTest, APlzOfTheSameNameNotMadeFromTheCrosswordIsNeverReplaced) {
+    PuzzleRecord own;
+    own.Size = 11;
+    const std::string ownPath = MakePuzzleFile("Small.PLZ", own);
+    const std::string ownBytes = ReadText(ownPath);
+    MakeConvertedPlz("small-1.plz", own, "other.ipuz");  // made from another crossword
+
+    script.ThenFile(Path("small.puz"));
+    window->Command(CM_SOLVE);
+    ASSERT_EQ(script.asked.size(), 1u) << "nothing asked";
+    ASSERT_EQ(State.PuzzleFile, Path("small-2.plz"));
+    ExpectTheSmallGrid();
+    EXPECT_EQ(ReadText(ownPath), ownBytes);
+    EXPECT_EQ(ReadText(Path("plenk.bys")), "SMALL-2 A. Setter\r\n");
+
+    // Opened again, the crossword finds the copy made from it, and asks before replacing it.
+    script.asked.clear();
+    script.ThenFile(Path("small.puz")).ThenId(IDNO);
+    window->Command(CM_SOLVE);
+    ASSERT_EQ(script.asked.size(), 2u);
+    EXPECT_EQ(script.asked[1].text, "small-2.plz is already there, with any letters solved so far. Replace it with a "
+                                    "new conversion of small.puz? No opens small-2.plz as it is.");
+    EXPECT_EQ(State.PuzzleFile, Path("small-2.plz"));
+    EXPECT_FALSE(Exists("small-3.plz"));
 }
 
 // What the record cannot hold is refused, with the reason, before any file is made; a
 // file that is not there is said as for a .plz.
 TEST_F(CrosswordConversionTest, ARefusedCrosswordIsSaidWithItsReason) {
-    test::PuzFixture locked = test::SmallPuz();
-    locked.ScrambledTag = 0x1234;
+    test::PuzFixture unlockable = test::SmallPuz();
+    unlockable.Rows = {"CA7", "O.E", "BEE"};  // a lock leaves letters only: no key undoes this one
+    unlockable.ScrambledTag = 4;
     PuzBytes damaged = test::SmallPuz().Bytes();
     damaged[0x34] ^= 0x01;  // a letter of the solution, under the checksums
-    Write("locked.puz", locked.Bytes());
+    test::PuzFixture diagramless = test::SmallPuz();
+    diagramless.PuzzleType = 0x0401;
+    Write("unlockable.puz", unlockable.Bytes());
     Write("damaged.puz", damaged);
-    Write("wide.ipuz", R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3, "height": 2},
-      "puzzle": [[1, 2, 3], [4, 0, 0]], "solution": [["A", "B", "C"], ["D", "E", "F"]]})");
-    Write("gap.ipuz", R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 2, "height": 2},
-      "puzzle": [[1, 2], [3, null]], "solution": [["A", "B"], ["C", null]]})");
-    Write("rebus.ipuz", R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 2, "height": 2},
-      "puzzle": [[1, 2], [3, 0]], "solution": [["AB", "B"], ["C", "D"]]})");
+    Write("diagramless.puz", diagramless.Bytes());
+    Write("giant.ipuz", R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 24, "height": 2},
+      "puzzle": [[1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
+                 [2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]]})");
+    Write("barred.ipuz", R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 2, "height": 2},
+      "puzzle": [[{"cell": 1, "style": {"barred": "B"}}, 2], [3, 0]], "solution": [["A", "B"], ["C", "D"]]})");
     Write("renumbered.ipuz", R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 2, "height": 2},
       "puzzle": [[1, 3], [2, 0]], "solution": [["A", "B"], ["C", "D"]]})");
     const struct { const char* name; const char* message; } cases[] = {
-        {"locked.puz", "Cannot open locked.puz: locked puzzle."},
+        {"unlockable.puz", "Cannot open unlockable.puz: it is locked, and no key unlocks it."},
         {"damaged.puz", "Cannot open damaged.puz: its checksums do not match: the file is damaged."},
-        {"wide.ipuz", "Cannot open wide.ipuz: the grid is 3 x 2 squares; a puzzle here is square."},
-        {"gap.ipuz", "Cannot open gap.ipuz: the grid has 1 null square (gaps in its shape)."},
-        {"rebus.ipuz", "Cannot open rebus.ipuz: the grid has 1 rebus square (more than one letter in a square)."},
+        {"diagramless.puz", "Cannot open diagramless.puz: it is a diagramless puzzle; a puzzle here is a plain "
+                            "crossword."},
+        {"giant.ipuz", "Cannot open giant.ipuz: the grid is 24 x 2 squares; at most 23 squares a side fit."},
+        {"barred.ipuz", "Cannot open barred.ipuz: it is a barred grid; a puzzle here is a plain crossword."},
         {"renumbered.ipuz", "Cannot open renumbered.ipuz: its numbering disagrees with the grid's at row 1, "
                             "column 2 (3 in the file, 2 by the grid)."},
         {"missing.puz", "Puzzle bad or not found."},
@@ -252,6 +296,48 @@ TEST_F(CrosswordConversionTest, ARefusedCrosswordIsSaidWithItsReason) {
         ExpectNothingOpened();
     }
     EXPECT_FALSE(Exists("plenk.bys"));
+}
+
+// Today's crosswords open whole: a locked .puz unlocked, and an .ipuz of another shape with
+// a hole, a rebus square, circles, shading, a long clue and its texts, all of which the
+// .plz made of it keeps.
+TEST_F(CrosswordConversionTest, ALockedPuzAndAnIpuzOfAnyShapeOpenWhole) {
+    test::PuzFixture locked = test::SmallPuz();
+    locked.LockKey = 2468;
+    Write("locked.puz", locked.Bytes());
+    ASSERT_TRUE(window->SolveFile(Path("locked.puz")));
+    ExpectTheSmallGrid();
+    EXPECT_TRUE(Messages().empty());
+
+    const std::string longClue = "A pet that purrs, sits on every warm keyboard and ignores all of its owners";
+    Write("wide.ipuz", R"({"kind": ["http://ipuz.org/crossword#1"], "title": "Wide", "author": "B. Maker",
+      "copyright": "2027", "notes": "The circled square is the key.",
+      "dimensions": {"width": 4, "height": 3},
+      "puzzle": [[1, {"cell": 0, "style": {"shapebg": "circle"}}, 2, null],
+                 [0, "#", 0, null],
+                 [3, 0, {"cell": 0, "style": {"color": "#ffc0cb"}}, null]],
+      "solution": [["C", "A", "T", null], ["O", "#", "E", null], ["B", "E", "ES", null]],
+      "clues": {"Across": [[1, ")" + longClue + R"("], [3, "Buzzers"]], "Down": [[1, "Ear of corn"], [2, "Golf pegs"]]}
+    })");
+    script.asked.clear();
+    ASSERT_TRUE(window->SolveFile(Path("wide.ipuz")));
+    EXPECT_TRUE(Messages().empty()) << "nothing was left out";
+    EXPECT_EQ(State.PuzzleFile, Path("wide.plz"));
+    EXPECT_EQ(Puzzle.Size, 4);
+    EXPECT_EQ(Puzzle.Sol(3, 3), 'E');
+    const PuzzleImport plz = ImportPuzzle(Path("wide.plz"));
+    ASSERT_TRUE(plz.Ok()) << plz.Problem;
+    const PuzzleExtras& e = plz.Extras;
+    EXPECT_TRUE(e.At({4, 1}).Null && e.At({4, 3}).Null && e.At({1, 4}).Null);
+    EXPECT_EQ(e.At({3, 3}).Rebus, "ES");
+    EXPECT_TRUE(e.At({2, 1}).Circled);
+    EXPECT_EQ(e.At({3, 3}).Shade, 0xFFC0CBu);
+    EXPECT_EQ(e.Clue(Puzzle.Ref(1, 1, Dir::Across)), longClue);
+    EXPECT_EQ(e.Title, "Wide");
+    EXPECT_EQ(e.Author, "B. Maker");
+    EXPECT_EQ(e.Copyright, "2027");
+    EXPECT_EQ(e.Notes, "The circled square is the key.");
+    EXPECT_EQ(e.MadeFrom, "wide.ipuz");
 }
 
 // The .plz goes beside the crossword or nowhere: a folder that takes no new files is said.
@@ -275,35 +361,29 @@ TEST_F(CrosswordConversionTest, AFolderThatCannotBeWrittenIsSaid) {
     ExpectNothingOpened();
 }
 
-// Circles, markup, long clues and the notes are what a .plz cannot show: said once, when
-// the .plz is made, and the puzzle opens all the same.
+// Markup is what a .plz cannot keep: said once, when the .plz is made, and the puzzle opens
+// all the same.
 TEST_F(CrosswordConversionTest, WhatTheConversionLeftOutIsSaid) {
-    const std::string longClue = "A pet that purrs, sits on every warm keyboard and ignores all of its owners";
-    Write("tiny.ipuz", TinyIpuz(R"(
-  "notes": "The circled square is the key.",
-  "styles": {"ringed": {"shapebg": "circle"}},)",
-                                longClue));
-    std::string ringed = ReadText(Path("tiny.ipuz"));
-    ringed.replace(ringed.find("[[1, 0, 2]"), 10, R"([[{"cell": 1, "style": "ringed"}, 0, 2])");
-    Write("tiny.ipuz", ringed);
+    Write("tiny.ipuz", TinyIpuz("", "A pet that <i>purrs</i>"));
     script.ThenFile(Path("tiny.ipuz")).ThenId(IDOK);
     window->Command(CM_SOLVE);
     ASSERT_EQ(script.asked.size(), 2u);
     EXPECT_EQ(script.asked[1].caption, "Puzzle converted");
-    EXPECT_EQ(script.asked[1].text, "tiny.plz was made from tiny.ipuz: circles on 1 square left out; the puzzle's "
-                                    "notes left out; 1 clue cut to 60 characters.");
+    EXPECT_EQ(script.asked[1].text, "tiny.plz was made from tiny.ipuz: markup in 1 text made plain.");
     EXPECT_EQ(script.asked[1].flags, unsigned{MB_OK | MB_ICONINFORMATION});
     ASSERT_TRUE(window->PuzzleOpen);
-    EXPECT_EQ(Puzzle.Clue(Puzzle.Ref(1, 1, Dir::Across)).Str().size(), 60u);
+    EXPECT_EQ(Puzzle.Clue(Puzzle.Ref(1, 1, Dir::Across)).Str(), "A pet that purrs");
 
     test::PuzFixture small = test::SmallPuz();
     small.Copyright = "(c) 2026 A. Setter";
+    small.Notes = "A note";
     Write("small.puz", small.Bytes());
     script.asked.clear();
     script.ThenFile(Path("small.puz"));
     window->Command(CM_SOLVE);
     ASSERT_EQ(State.PuzzleFile, Path("small.plz"));
-    EXPECT_TRUE(Messages().empty()) << "a title and a copyright are not the puzzle's";
+    EXPECT_TRUE(Messages().empty()) << "the title, copyright and notes are kept";
+    EXPECT_EQ(ImportPuzzle(Path("small.plz")).Extras.Notes, "A note");
 }
 
 // The puzzle as a solver meets it: letters typed into the grid with the mouse and keys,

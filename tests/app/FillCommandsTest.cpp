@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -10,14 +11,20 @@
 #include <QTimer>
 #include <fstream>
 #include <functional>
+#include <mutex>
 
 #include "ConstructPanelFixture.h"
+#include "DialogKeys.h"
 #include "construct/FillCommands.h"
 #include "construct/FillDialog.h"
+#include "construct/FillabilityWatch.h"
 #include "construct/FindWordWindow.h"
+#include "construct/WordListsDialog.h"
+#include "construct/WordSource.h"
 #include "fill/FillText.h"
 #include "fill/WordListFile.h"
 #include "grid/GridPainter.h"
+#include "platform/Menu.h"
 #include "platform/Profile.h"
 #include "res/FillDialogs.h"
 
@@ -96,6 +103,11 @@ protected:
     }
     void ChooseRow(int row) {
         List().setCurrentRow(row);
+        Settle();
+    }
+    // "only words that leave every crossing entry fillable" off, with a click.
+    void UntickCrossings() {
+        QTest::mouseClick(FindWord()->ButtonItem(CrossingsFillable), Qt::LeftButton);
         Settle();
     }
 
@@ -344,7 +356,8 @@ TEST_F(FillCommandsTest, TheUsersListAddsWordsAndItsSkippedLinesAreToldOncePerLo
     OpenForConstruction(grid);
     PressKey(Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(test::RowsOf(Puzzle)[0], "XQZZY");
-    EXPECT_EQ(Alerts(), (std::vector<std::string>{"Line 2 of the word list mine.txt holds no word and was skipped."}));
+    EXPECT_EQ(Alerts(), (std::vector<std::string>{"Line 2 of the word list " + Path("mine.txt") +
+                                                  " holds no word and was skipped."}));
 
     document.Open(test::GridFromText(grid));
     PressKey(Qt::Key_L, Qt::ControlModifier);
@@ -399,6 +412,235 @@ TEST_F(FillCommandsTest, AListThatCannotBeReadIsReportedAndNothingElseHappens) {
         EXPECT_EQ(test::RowsOf(Puzzle), Corner) << c.name;
         EXPECT_EQ(FindWord(), nullptr) << c.name;
     }
+}
+
+// ---- The word lists, as the user chooses them ----
+
+// With the built-in list, COT and OWL score most; the user's list alone fills CUP and UPS.
+TEST_F(FillCommandsTest, TheWordListsDialogSwitchesTheBuiltInListOffAndFillUsesOnlyTheUsersList) {
+    std::ofstream(Path("mine.txt")) << "cup;60\nups;60\n";
+    ASSERT_TRUE(WritePrivateProfileString(SettingsSection, "WordList", "mine.txt", SettingsPath));
+    OpenForConstruction(Corner);
+    PressKey(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(test::RowsOf(Puzzle), (Rows{"COT", "#W#", "#L#"})) << "both lists";
+    document.Open(test::GridFromText(Corner));
+
+    std::vector<std::string> shown;
+    script.Then(Answer{IDOK, std::nullopt, [&](TemplateDialog& d) {
+        QListWidget* lists = d.ListItem(ListsBox);
+        for (int i = 0; i < lists->count(); ++i) shown.push_back(lists->item(i)->text().toStdString());
+        // Down to the built-in list, past the four buttons to "Use this list", Space to stop
+        // using it, Enter for OK.
+        test::PressKeys(d, {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
+        EXPECT_EQ(&test::Focused(d), d.Item(ListOn));
+        test::PressKeys(d, {Qt::Key_Space, Qt::Key_Return});
+    }});
+    window->Command(CM_WORD_LISTS);
+    EXPECT_EQ(shown, (std::vector<std::string>{"[x] " + Path("mine.txt"), "[x] Built-in list"}));
+    EXPECT_EQ(GetPrivateProfileString(SettingsSection, "WordLists", "", SettingsPath), "+" + Path("mine.txt") + "|-*");
+    PressKey(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(test::RowsOf(Puzzle), (Rows{"CUP", "#P#", "#S#"})) << "the user's list alone";
+
+    ClickSquare(1, 1);
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"CUP\t60"})) << "Find Word takes the same words";
+}
+
+TEST_F(FillCommandsTest, TheLeastScoreAndTheNeverListChangeWhatFindWordAndFillUse) {
+    OpenForConstruction(Corner);
+    script.Then(Answer{IDOK, std::nullopt, [&](TemplateDialog& d) {
+        // From the lists past the four buttons and "Use this list" to the least score.
+        test::PressKeys(d, std::vector<Qt::Key>(6, Qt::Key_Tab));
+        EXPECT_EQ(&test::Focused(d), d.Item(MinScoreEdit));
+        test::PressKeys(d, {Qt::Key_Backspace});
+        test::TypeText(&test::Focused(d), "50");
+        test::PressKeys(d, {Qt::Key_Tab});
+        test::TypeText(&test::Focused(d), "cot, dog");
+        test::PressKeys(d, {Qt::Key_Return});
+    }});
+    window->Command(CM_WORD_LISTS);
+    EXPECT_EQ(GetPrivateProfileString(SettingsSection, "MinScore", "", SettingsPath), "50");
+    ClickSquare(1, 1);
+    EXPECT_EQ(GetPrivateProfileString(SettingsSection, "NeverUse", "", SettingsPath), "COT DOG");
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    UntickCrossings();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"CAT\t90"})) << "CUB is below 50, COT never to use";
+    QLineEdit* pattern = FindWord()->EditItem(FindPatternEdit);
+    pattern->setFocus();
+    test::TypeText(pattern, "???");
+    QTest::keyClick(pattern, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"CAT\t90", "URN\t60", "OWL\t50"})) << "nor DOG";
+    PressKey(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(Alerts().back(), "No fill found for this grid.\n"
+                               "No word of the list that fits 1 across and 2 down leaves its crossings a word.");
+}
+
+TEST_F(FillCommandsTest, FindWordRescoresAWordInTheUsersOwnFileAndMarksOneNeverToUse) {
+    std::ofstream(Path("mine.txt")) << "# my list\nzebra;40\n";
+    ASSERT_TRUE(WritePrivateProfileString(SettingsSection, "WordList", "mine.txt", SettingsPath));
+    OpenForConstruction(Corner);
+    ClickSquare(1, 1);
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    UntickCrossings();
+    ASSERT_EQ(Listed(), (std::vector<std::string>{"CAT\t90", "COT\t80", "CUB\t40"}));
+    ChooseRow(2);
+    EXPECT_EQ(Text(RescoreEdit), "40") << "the chosen word's score, to change";
+    QLineEdit* score = FindWord()->EditItem(RescoreEdit);
+    score->selectAll();
+    test::TypeText(score, "95");
+    QTest::mouseClick(FindWord()->ButtonItem(RescoreButton), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"CUB\t95", "CAT\t90", "COT\t80"}));
+    std::ifstream file(Path("mine.txt"));
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text, "# my list\nzebra;40\nCUB;95\n") << "the other lines as they were";
+
+    ChooseRow(1);
+    QTest::mouseClick(FindWord()->ButtonItem(NeverButton), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"CUB\t95", "COT\t80"}));
+    EXPECT_EQ(GetPrivateProfileString(SettingsSection, "NeverUse", "", SettingsPath), "CAT");
+}
+
+TEST_F(FillCommandsTest, ARescoreWithoutAnOwnListMakesOneBesideTheSettings) {
+    OpenForConstruction(Corner);
+    ClickSquare(1, 1);
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    ChooseRow(0);
+    QLineEdit* score = FindWord()->EditItem(RescoreEdit);
+    score->setFocus();
+    score->selectAll();
+    test::TypeText(score, "5");
+    QTest::keyClick(score, Qt::Key_Return);  // Enter in the field rescores
+    Settle();
+    EXPECT_EQ(GetPrivateProfileString(SettingsSection, "WordList", "", SettingsPath), DefaultOwnList);
+    std::ifstream file(Path(DefaultOwnList));
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text, "COT;5\n");
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"CUB\t40", "COT\t5"}));
+}
+
+TEST_F(FillCommandsTest, FindWordLooksForAPatternAcrossLengthsAndMarksNearDuplicates) {
+    UseWords({{"STOP", 85}, {"STOPS", 70}, {"TOP", 90}, {"TOPS", 60}, {"SPOT", 50}, {"OPT", 40}});
+    OpenForConstruction(Rows{"STOPS", "#####", "...##", "#####", "#####"});
+    ClickSquare(1, 3);
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    UntickCrossings();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"TOP\t90\tin STOPS", "OPT\t40"}));
+    QLineEdit* pattern = FindWord()->EditItem(FindPatternEdit);
+    pattern->setFocus();
+    test::TypeText(pattern, "*[OP]?");
+    QTest::keyClick(pattern, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Listed(),
+              (std::vector<std::string>{"TOP\t90", "STOP\t85", "STOPS\t70", "TOPS\t60", "SPOT\t50", "OPT\t40"}));
+    EXPECT_EQ(Text(FoundCount), "6 words match.");
+    QAbstractButton* alphabetical = FindWord()->ButtonItem(FindAlphabetical);
+    QTest::mouseClick(alphabetical, Qt::LeftButton, {}, QPoint(8, alphabetical->height() / 2));  // on its box
+    Settle();
+    ASSERT_TRUE(FindWord()->IsChecked(FindAlphabetical));
+    EXPECT_EQ(Listed(),
+              (std::vector<std::string>{"OPT\t40", "SPOT\t50", "STOP\t85", "STOPS\t70", "TOP\t90", "TOPS\t60"}));
+    pattern->clear();
+    QTest::mouseClick(FindWord()->ButtonItem(FindPatternButton), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"OPT\t40", "TOP\t90\tin STOPS"})) << "the entry again";
+}
+
+// ---- Show Fillability ----
+
+class FillabilityTest : public FillCommandsTest {
+protected:
+    FillabilityWatch& Watch() const { return *window->FillTools().Fillability(); }
+    void ShowFillability() {
+        window->Menus().Action(CM_SHOW_FILLABILITY)->trigger();
+        Settle();
+    }
+    void WaitForShading(std::uint64_t shown) {
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            QCoreApplication::processEvents();
+            return Watch().Shown() >= shown && Watch().Latest();
+        }, 10000));
+        Settle();
+    }
+    // The squares filled with `colour`, as the top-left corners of their interiors.
+    std::vector<std::pair<int, int>> Shaded(Rgb colour) {
+        DcRecorder recorder;
+        window->Client().SetRecorder(&recorder);
+        window->Client().Invalidate();
+        window->Client().repaint();
+        window->Client().SetRecorder(nullptr);
+        std::vector<std::pair<int, int>> squares;
+        for (const DcCall& call : recorder.Only(DcOp::Rectangle))
+            if (call.brush.color == colour && !call.brush.null) squares.push_back({call.args[0], call.args[1]});
+        return squares;
+    }
+    std::pair<int, int> Interior(int x, int y) const { return {SquareLeft(Puzzle, x) + 1, SquareTop(Puzzle, y) + 1}; }
+};
+
+// 1 across C.X has no word: it and 2 down, which no letter of it leaves a word, are red.
+TEST_F(FillabilityTest, ShadesADeadEntryRedAndGoesToItWithCtrlT) {
+    OpenForConstruction(Rows{"C.X", "#.#", "#.#"});
+    EXPECT_FALSE(window->Menus().IsChecked(CM_SHOW_FILLABILITY)) << "off at first";
+    EXPECT_TRUE(Shaded(DeadEntryColour).empty());
+    ShowFillability();
+    EXPECT_TRUE(window->Menus().IsChecked(CM_SHOW_FILLABILITY));
+    WaitForShading(1);
+    EXPECT_EQ(Shaded(DeadEntryColour),
+              (std::vector<std::pair<int, int>>{Interior(1, 1), Interior(2, 1), Interior(3, 1), Interior(2, 2),
+                                                Interior(2, 3)}));
+    ClickSquare(2, 3);
+    PressKey(Qt::Key_T, Qt::ControlModifier);
+    ASSERT_TRUE(State.Cursor);
+    EXPECT_EQ(*State.Cursor, (Square{1, 1})) << "the tightest entry, the first of the two dead ones";
+    EXPECT_EQ(State.HighlightDirection, Dir::Across);
+
+    // A letter that lets both fill: 1 across COT, 2 down OWL; both entries down to one
+    // word, orange, and the letters they force shown faintly.
+    ClickSquare(3, 1);
+    PressKey(Qt::Key_T);
+    WaitForShading(2);
+    EXPECT_TRUE(Shaded(DeadEntryColour).empty());
+    EXPECT_EQ(Shaded(TightEntryColour).size(), 5u);
+    ShowFillability();  // off
+    EXPECT_FALSE(window->Menus().IsChecked(CM_SHOW_FILLABILITY));
+    EXPECT_TRUE(Shaded(TightEntryColour).empty());
+    EXPECT_FALSE(State.Shading);
+}
+
+// The measurement held back on its thread: typing goes on at once, and a result for a
+// record that has changed since is dropped.
+TEST_F(FillabilityTest, TypingNeverWaitsForTheMeasurementAndStaleResultsAreDropped) {
+    OpenForConstruction(OpenEleven());
+    std::mutex gate;
+    std::unique_lock held(gate);
+    std::atomic<int> measured{0};
+    window->FillTools().Words() = WordSource(PLENK_BIN_DIR);
+    auto words = window->FillTools().Words().Words();
+    ASSERT_TRUE(words);
+    auto watch = std::make_unique<FillabilityWatch>(*window, [&](const PuzzleRecord& p, const WordIndex& w,
+                                                                 const std::atomic<bool>* stop) {
+        const std::lock_guard pass(gate);
+        ++measured;
+        return MeasureFillability(p, w, stop);
+    });
+    watch->Start(words);
+    ClickSquare(1, 1);
+    for (const Qt::Key key : {Qt::Key_C, Qt::Key_A, Qt::Key_T}) {
+        QTest::keyClick(&window->Client(), key);
+        watch->RecordChanged();
+    }
+    EXPECT_EQ(test::RowsOf(Puzzle)[0].substr(0, 3), "CAT") << "every key handled while the thread is held";
+    EXPECT_EQ(measured, 0);
+    EXPECT_EQ(watch->Shown(), 0u);
+    held.unlock();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch->Shown() > 0; }, 20000));
+    Settle();
+    EXPECT_EQ(watch->Shown(), 1u) << "only the record as it stands is shown";
+    ASSERT_TRUE(watch->Latest());
+    EXPECT_EQ(watch->Latest()->Entries.size(), 22u);
+    EXPECT_GE(measured, 1);
 }
 
 }  // namespace

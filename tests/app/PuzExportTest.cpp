@@ -55,7 +55,7 @@ PuzBytes ReferenceFile() {
 }
 
 PuzBytes SolversPuz(const PuzzleRecord& p, const std::string& title, const std::string& author) {
-    const PuzzleExport exported = ExportForSolvers(p, title, author, PuzzleFormat::Puz);
+    const PuzzleExport exported = ExportForSolvers(p, PuzzleExtras{}, title, author, PuzzleFormat::Puz);
     EXPECT_EQ(exported.Outcome, ReadOutcome::Read) << exported.Problem;
     return PuzBytes(exported.Bytes.begin(), exported.Bytes.end());
 }
@@ -100,7 +100,7 @@ TEST(PuzExport, ControlBytesGoAsBlanks) {
 // them goes as a blank, and nothing else is changed, so that what is read back is what
 // was converted.
 TEST(PuzExport, ANulInAnyStringIsWrittenAsABlank) {
-    CrosswordRead read = CrosswordFromRecord(TinyPuzzle());
+    CrosswordRead read = CrosswordFromRecord(TinyPuzzle(), PuzzleExtras{});
     ASSERT_TRUE(read.Ok());
     Crossword& c = read.Puzzle;
     c.Title = "TI\0NY"s;

@@ -129,7 +129,8 @@ TEST_F(SpecialCommandsTest, SaveAsPuzExportsAndLeavesTheCurrentPuzzle) {
     EXPECT_EQ(puz.Puzzle.Title, "TINY");
     EXPECT_EQ(puz.Puzzle.Author, "A. Setter");
     PuzzleRecord grid;
-    ASSERT_TRUE(RecordFromCrossword(puz.Puzzle, grid).Held);
+    PuzzleExtras extras;
+    ASSERT_TRUE(RecordFromCrossword(puz.Puzzle, grid, extras).Held);
     for (int x = 1; x <= 3; ++x)
         for (int y = 1; y <= 3; ++y) EXPECT_EQ(grid.Sol(x, y), Puzzle.Sol(x, y)) << x << "," << y;
     EXPECT_EQ(ClueTexts(puz.Puzzle), (std::vector<std::string>{"Pet that purrs", "Taxi", "", "Buzzer"}));
@@ -151,8 +152,8 @@ TEST_F(SpecialCommandsTest, SaveAsIpuzExportsAndLeavesTheCurrentPuzzle) {
 
         const PuzzleImport copy = ImportPuzzle(Path(name));
         ASSERT_TRUE(copy.Ok()) << name << ": " << copy.Problem;
-        EXPECT_EQ(copy.Title, std::string(name) == "tiny.ipuz" ? "TINY" : "OTHER");
-        EXPECT_EQ(copy.Author, "A. Setter");
+        EXPECT_EQ(copy.Title(), std::string(name) == "tiny.ipuz" ? "TINY" : "OTHER");
+        EXPECT_EQ(copy.Author(), "A. Setter");
         EXPECT_EQ(copy.Record.Size, 3);
         for (int x = 1; x <= 3; ++x)
             for (int y = 1; y <= 3; ++y) {
@@ -178,8 +179,8 @@ TEST_F(SpecialCommandsTest, IpuzFilesCarryTheTextAsItsCharacters) {
     SaveAsCommand(*window);
     const PuzzleImport copy = ImportPuzzle(Path("caf\u00E9.ipuz"));
     ASSERT_TRUE(copy.Ok()) << copy.Problem;
-    EXPECT_EQ(copy.Title, "CAF\u00C9");
-    EXPECT_EQ(copy.Author, "Zo\u00EB Br\u00FBl\u00E9");
+    EXPECT_EQ(copy.Title(), "CAF\u00C9");
+    EXPECT_EQ(copy.Author(), "Zo\u00EB Br\u00FBl\u00E9");
     EXPECT_EQ(copy.Record.Clue(copy.Record.Ref(1, 1, Dir::Across)).Str(), "\x93Pet\x94 \x96 it <purrs> & more");
     EXPECT_TRUE(copy.Report.Empty()) << copy.Report.Describe();
 }
@@ -359,7 +360,7 @@ TEST_F(SpecialCommandsTest, PuzFilesAndTheClipboardCarryTheCluesCharacters) {
     script.ThenFile(Path("caf\u00E9.puz"));
     SaveAsCommand(*window);
     const std::string bytes = ReadText(Path("caf\u00E9.puz"));
-    for (const std::string ansi : {"CAF\xC9"s, "Zo\xEB Br\xFBl\xE9"s, "\x93Pet\x94 \x96 it purrs"s})
+    for (const std::string& ansi : {"CAF\xC9"s, "Zo\xEB Br\xFBl\xE9"s, "\x93Pet\x94 \x96 it purrs"s})
         EXPECT_NE(bytes.find(ansi + '\0'), std::string::npos) << "a string of the file, in Windows ANSI";
     const CrosswordRead puz = ReadPuz(bytes);
     ASSERT_TRUE(puz.Ok()) << puz.Problem;

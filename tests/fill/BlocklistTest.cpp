@@ -141,12 +141,27 @@ protected:
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ + "/scowl");
         std::ofstream(dir_ + "/scowl/english-words.50") << "spic\nspics\nspice\nspicy\njape\njaps\n";
+        std::ofstream(dir_ + "/scowl/english-words.10") << "cream\nice\nrack\nof\n";
+        // A WordNet of its own: one phrase tagged, one not, a taxon, a Latin name, a person
+        // never tagged, a phrase with a blocked word; SPICE and its inflection SPICY known.
+        std::filesystem::create_directories(dir_ + "/wordnet");
+        std::ofstream(dir_ + "/wordnet/data.noun")
+            << "  1 This software and database is being provided to you\n"
+               "07614500 13 n 01 ice_cream 0 000 | frozen dessert\n"
+               "07614600 13 n 01 spice_rack 0 000 | a rack for spices\n"
+               "07614700 13 n 01 spice 0 000 | aromatic\n"
+               "02121808 05 n 02 house_cat 0 Felis_catus 0 000 | a cat\n"
+               "02120692 05 n 02 family_Felidae 0 cat_family 0 000 | the cats\n"
+               "11132462 18 n 01 Jape_Spicer 0 001 @i 10000000 n 0000 | a person\n"
+               "11132463 18 n 01 jap_rack 0 000 | blocked\n";
+        std::ofstream(dir_ + "/wordnet/cntlist.rev") << "ice_cream%1:13:00:: 1 1\nspice%1:13:00:: 1 7\n";
+        std::ofstream(dir_ + "/wordnet/adj.exc") << "spicy spice\n";
     }
     // The exit code; what wdsc printed goes to `out` and `err`.
     int Wdsc(const std::string& blocklist) {
         std::ofstream(dir_ + "/blocklist.txt") << blocklist;
-        const std::string command = std::string(PLENK_WDSC) + " " + dir_ + "/scowl " + dir_ + "/blocklist.txt " +
-                                    Output() + " >" + dir_ + "/out.txt 2>" + dir_ + "/err.txt";
+        const std::string command = std::string(PLENK_WDSC) + " " + dir_ + "/scowl " + dir_ + "/wordnet " + dir_ +
+                                    "/blocklist.txt " + Output() + " >" + dir_ + "/out.txt 2>" + dir_ + "/err.txt";
         const int status = std::system(command.c_str());
         out = ReadText(dir_ + "/out.txt");
         err = ReadText(dir_ + "/err.txt");
@@ -166,11 +181,18 @@ private:
 
 TEST_F(WdscTest, CompilesTheListWithoutTheBlockedWordsAndSaysHowMany) {
     ASSERT_EQ(Wdsc("# a comment\nSpic\njap\n"), 0) << err;
-    EXPECT_EQ(out, "wdsc: 3 words, 3 blocked words left out\n");
+    EXPECT_EQ(out, "wdsc: 9 words, 3 of them phrases; 3 blocked words and 1 blocked phrases left out\n");
     WordList list;
     ASSERT_TRUE(ReadWordListFile(Output(), list));
-    EXPECT_EQ(test::ScoredWords(list, 4), "JAPE 50");
-    EXPECT_EQ(test::ScoredWords(list, 5), "SPICE 50, SPICY 50");
+    // Size 50: 55, less 15 for a word WordNet lacks; SPICE and SPICY, its inflection, gain
+    // 6 for seven tags. Size 10: 87, WordNet lacks them.
+    EXPECT_EQ(test::ScoredWords(list, 3), "ICE 87");
+    EXPECT_EQ(test::ScoredWords(list, 4), "RACK 87, JAPE 40");
+    EXPECT_EQ(test::ScoredWords(list, 5), "CREAM 87, SPICE 61, SPICY 61");
+    // The phrases: ICE CREAM, 5 below its words' class and 2 for its one tag; SPICE RACK by
+    // SPICE's size, 50 at most, never tagged; HOUSE CAT, whose HOUSE SCOWL lacks here.
+    EXPECT_EQ(test::ScoredWords(list, 8), "ICECREAM 84, HOUSECAT 21");
+    EXPECT_EQ(test::ScoredWords(list, 9), "SPICERACK 45");
 }
 
 TEST_F(WdscTest, StopsOnABlocklistItCannotReadWhole) {
@@ -187,9 +209,11 @@ const std::vector<std::string> OnlyABlockedWordFits = {"DYK..", "#####", "#####"
 class BlockedFillTest : public ::testing::Test {
 protected:
     FillResult FillWith(const std::string& userList) {
-        const LoadedWords loaded = LoadWords(PLENK_WORD_LIST, userList);
+        WordChoice choice = BuiltInOnly();
+        if (!userList.empty()) choice.Lists.insert(choice.Lists.begin(), {userList, true});
+        const LoadedWords loaded = LoadWords(choice, PLENK_WORD_LIST);
         EXPECT_EQ(loaded.Problem, "");
-        if (loaded.User) userWordsAdded = loaded.User->Added;
+        if (!loaded.Lists.empty()) userWordsAdded = loaded.Lists[0].Lines.Added;
         if (!loaded.Words) return {};
         FillOptions options;
         options.TimeLimit = std::chrono::seconds(10);

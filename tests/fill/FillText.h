@@ -55,7 +55,18 @@ inline std::vector<std::string> Repeated(const PuzzleRecord& p) {
     return repeated;
 }
 
-// Every fill of the grid's empty squares from the list, no word twice, by plain
+// The entries whose word stands inside another entry's, as Find Dupe names them.
+inline std::vector<std::string> Nested(const PuzzleRecord& p) {
+    std::vector<std::string> nested;
+    const std::vector<std::string> words = EntryWords(p);
+    for (const std::string& inner : words)
+        for (const std::string& outer : words)
+            if (inner.size() < outer.size() && outer.find(inner) != std::string::npos)
+                nested.push_back(inner + " in " + outer);
+    return nested;
+}
+
+// Every fill of the grid's empty squares from the list, no word twice nor inside another, by plain
 // enumeration: the answer the engine must agree with on small grids.
 inline std::vector<std::vector<std::string>> AllFills(const PuzzleRecord& grid, const WordList& list) {
     std::vector<std::vector<std::string>> fills;
@@ -75,7 +86,7 @@ inline std::vector<std::vector<std::string>> AllFills(const PuzzleRecord& grid, 
     };
     auto walk = [&](auto& self, const PuzzleRecord& p, std::size_t next) -> void {
         if (next == entries.size()) {
-            if (Repeated(p).empty()) fills.push_back(RowsOf(p));
+            if (Repeated(p).empty() && Nested(p).empty()) fills.push_back(RowsOf(p));
             return;
         }
         const Entry& e = entries[next];

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "fill/FillText.h"
+#include "fill/FindWords.h"
 #include "fill/WordListFile.h"
 #include "model/PuzzleFile.h"
 
@@ -15,6 +16,7 @@ namespace {
 using test::AllFills;
 using test::EntryWords;
 using test::GridFromText;
+using test::Nested;
 using test::IndexOf;
 using test::NotInList;
 using test::Repeated;
@@ -93,6 +95,23 @@ TEST(Fill, PlacesOnlyTheSquaresThatHadNoLetter) {
     EXPECT_EQ(RowsOf(Filled(grid, result)), (Rows{"CAT", "ORE", "WED"}));
 }
 
+// A rebus square's letters stand given in both its entries: STARE across, TARTS down.
+TEST(Fill, ARebusSquaresLettersStandInPlaceInBothItsEntries) {
+    const PuzzleRecord grid = GridFromText({".T.", "#.#", "#.#"});
+    const WordIndex words = IndexOf({{"STARE", 50}, {"TARTS", 50}, {"STONE", 90}, {"TOTS", 90}});
+    FillOptions options = Quick();
+    options.Rebuses = {{{2, 1}, "TAR"}};
+    const FillResult result = Fill(grid, words, options);
+    ASSERT_EQ(result.Status, FillStatus::Filled) << result.Reason;
+    EXPECT_EQ(RowsOf(Filled(grid, result)), (Rows{"STE", "#T#", "#S#"}));
+    for (const PlacedLetter& l : result.Letters) EXPECT_FALSE(l.Col == 2 && l.Row == 1) << "the rebus square is given";
+    EXPECT_EQ(Fill(grid, words, Quick()).Status, FillStatus::NoFill) << "without the rebus nothing fits";
+
+    const auto found = FindWords(grid, options.Rebuses, words, 2, 1, Dir::Down, CrossingCheck::None);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].Word, "TARTS");
+}
+
 // ---- No entry twice ----
 
 TEST(Fill, NeverUsesAWordTwiceEvenWhenItScoresBest) {
@@ -121,6 +140,40 @@ TEST(Fill, AGivenEntryKeepsItsWordToItself) {
     EXPECT_EQ(RowsOf(Filled(grid, result)), (Rows{"CAT", "###", "DOG"}));
 }
 
+// ---- No entry inside another ----
+
+TEST(Fill, PlacesNoWordInsideAnotherEntryNorAroundOne) {
+    // 1 across has four squares, 5 across three: STOP and TOP score best and nest.
+    const Rows grid = {"....", "####", "...#", "####"};
+    const WordIndex words = IndexOf({{"STOP", 90}, {"TOP", 90}, {"SPOT", 50}, {"TOE", 40}});
+    const FillResult result = Fill(GridFromText(grid), words, Quick());
+    ASSERT_EQ(result.Status, FillStatus::Filled) << result.Reason;
+    const PuzzleRecord filled = Filled(GridFromText(grid), result);
+    EXPECT_TRUE(Nested(filled).empty()) << RowsOf(filled)[0] << " " << RowsOf(filled)[2];
+    EXPECT_GE(result.Score, 130) << "STOP and TOE, or SPOT and TOP";
+    const struct {
+        const char* what;
+        Rows grid;
+        Rows filled;
+    } given[] = {
+        {"a given word holds the best", {"STOP", "####", "...#", "####"}, {"STOP", "####", "TOE#", "####"}},
+        {"a given word stands inside the best", {"....", "####", "TOP#", "####"}, {"SPOT", "####", "TOP#", "####"}},
+    };
+    for (const auto& c : given) {
+        const FillResult r = Fill(GridFromText(c.grid), words, Quick());
+        ASSERT_EQ(r.Status, FillStatus::Filled) << c.what << ": " << r.Reason;
+        EXPECT_EQ(RowsOf(Filled(GridFromText(c.grid), r)), c.filled) << c.what;
+    }
+    // TOP stands in the constructor's own letters STOP.: that is no choice of the fill's.
+    const PuzzleRecord written = GridFromText({"STOP.", "#####", "TOP##", "#####", "#####"});
+    const FillResult around = Fill(written, IndexOf({{"STOPS", 50}, {"TOP", 90}}), Quick());
+    ASSERT_EQ(around.Status, FillStatus::Filled) << around.Reason;
+    EXPECT_EQ(RowsOf(Filled(written, around))[0], "STOPS");
+    const FillResult none = Fill(GridFromText({"STOP", "####", "...#", "####"}),
+                                 IndexOf({{"STOP", 90}, {"TOP", 90}}), Quick());
+    EXPECT_EQ(none.Status, FillStatus::NoFill) << "TOP is the only word, and it stands in STOP";
+}
+
 // ---- Grids without a fill ----
 
 TEST(Fill, ReportsAGridWithoutAFillAndLeavesItAsItWas) {
@@ -132,7 +185,10 @@ TEST(Fill, ReportsAGridWithoutAFillAndLeavesItAsItWas) {
         {"no word fits an entry", {"Q..", "...", "..."}, "No word of the list fits 1 across (Q..)."},
         {"no word of the length", {"....", "....", "....", "...."}, "No word of the list fits 1 across (....)."},
         {"a square no word can hold", {"7..", "...", "..."}, "No word of the list fits 1 across (?..)."},
-        {"words that do not interlock", {"...", "...", "..."}, "This grid has no fill from the word list."},
+        {"words that do not interlock", {"...", "...", "..."},
+         "No word of the list that fits 1 across, 1 down, 2 down and 3 down leaves its crossings a word."},
+        {"entries that each fit alone but not across each other", {"C..", "#W#", "#.#"},
+         "No word of the list that fits 1 across and 2 down leaves its crossings a word."},
     };
     const WordIndex words = IndexOf({{"CAT", 50}, {"DOG", 50}, {"EMU", 50}, {"ANT", 50}, {"OWL", 50}, {"YAK", 50}});
     for (const auto& c : cases) {
@@ -180,6 +236,7 @@ TEST_F(BuiltInListTest, FillsASamplePatternWithListWordsOnlyAndNoneTwice) {
     EXPECT_TRUE(IsGridComplete(filled));
     EXPECT_EQ(NotInList(filled, *words_), std::vector<std::string>{});
     EXPECT_EQ(Repeated(filled), std::vector<std::string>{});
+    EXPECT_EQ(Nested(filled), std::vector<std::string>{});
     EXPECT_EQ(result.Score, ScoreOf(filled, *words_));
     EXPECT_EQ(result.Entries, 78);
 }

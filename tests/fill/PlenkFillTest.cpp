@@ -119,6 +119,48 @@ TEST_F(PlenkFillTest, TakesTheUsersWordsAndReportsTheLinesItSkipped) {
     EXPECT_EQ(RowsOf(ReadPuzzle("out.plz"))[0], "XQZZY");
 }
 
+TEST_F(PlenkFillTest, TakesListsInTheirOrderAloneWithOnlyAndAboveTheLeastScore) {
+    // 1 across takes a five-letter word, 7 across a three-letter one.
+    const std::string in = WritePuzzle("in.plz", GridFromText({".....", "#####", "...##", "#####", "#####"}));
+    std::ofstream(Path("first.txt")) << "zebra;40\nqxzzy;90\n";
+    std::ofstream(Path("second.txt")) << "zebra;95\nemu;10\ngnu;60\n";
+    const struct {
+        const char* what;
+        std::string options;
+        int exit;
+        const char* rows;  // 1 across and 7 across, or the score line's score
+    } cases[] = {
+        {"the first list's scores stand", "--only --words first.txt --words second.txt", 0, "QXZZY GNU"},
+        {"the second over the first", "--only --words second.txt --words first.txt", 0, "ZEBRA GNU"},
+        {"a least score leaves words out", "--only --min-score 61 --words second.txt --words first.txt", 0, "ZEBRA -"},
+        {"without the built-in list, no three-letter word", "--only --words first.txt", 1, ""},
+        {"with it, its three-letter words", "--words first.txt", 0, ""},
+    };
+    for (const auto& c : cases) {
+        std::string options = c.options;
+        for (const char* name : {"first.txt", "second.txt"})
+            options = std::regex_replace(options, std::regex(name), Path(name));
+        const Outcome run = Plenkfill(options + " --seconds 2 " + in + " " + Path("out.plz"));
+        const std::string expected = c.rows;
+        if (expected.ends_with("-")) {
+            EXPECT_EQ(run.Exit, 1) << c.what << ": no three-letter word scores 61 or more";
+            continue;
+        }
+        ASSERT_EQ(run.Exit, c.exit) << c.what << ": " << run.Out << run.Err;
+        if (c.exit != 0) continue;
+        const std::vector<std::string> rows = RowsOf(ReadPuzzle("out.plz"));
+        const std::string filled = rows[0] + " " + rows[2].substr(0, 3);
+        EXPECT_EQ(filled.substr(0, expected.size()), expected) << c.what;
+        EXPECT_EQ(filled.find('.'), std::string::npos) << c.what;
+    }
+    const Outcome lone = Plenkfill("--only " + in + " " + Path("out.plz"));
+    EXPECT_EQ(lone.Exit, 2);
+    EXPECT_NE(lone.Err.find("--only needs a list named with --words"), std::string::npos) << lone.Err;
+    const Outcome high = Plenkfill("--min-score 101 " + in + " " + Path("out.plz"));
+    EXPECT_EQ(high.Exit, 2);
+    EXPECT_NE(high.Err.find("--min-score: '101' is not a score from 0 to 100"), std::string::npos) << high.Err;
+}
+
 TEST_F(PlenkFillTest, ReadsAndWritesEachFormatByItsExtension) {
     const std::string in = WritePuzzle("in.plz", EmptyMeadow());
     const Outcome toIpuz = Plenkfill(in + " " + Path("filled.ipuz"));
@@ -129,7 +171,7 @@ TEST_F(PlenkFillTest, ReadsAndWritesEachFormatByItsExtension) {
     ASSERT_TRUE(ReadWordListFile(PLENK_WORD_LIST, list));
     const WordIndex words(std::move(list));
     EXPECT_EQ(NotInList(ipuz.Record, words), std::vector<std::string>{});
-    EXPECT_EQ(ipuz.Title, "in");  // a .plz's title is its name
+    EXPECT_EQ(ipuz.Title(), "in");  // a .plz's title is its name
 
     // The finished grid read as .ipuz keeps its words and its title on the way to .puz.
     const Outcome toPuz = Plenkfill(Path("filled.ipuz") + " " + Path("again.PUZ"));
@@ -138,7 +180,7 @@ TEST_F(PlenkFillTest, ReadsAndWritesEachFormatByItsExtension) {
     const PuzzleImport puz = ImportPuzzle(Path("again.PUZ"));
     ASSERT_TRUE(puz.Ok()) << puz.Problem;
     EXPECT_EQ(RowsOf(puz.Record), RowsOf(ipuz.Record));
-    EXPECT_EQ(puz.Title, "in");
+    EXPECT_EQ(puz.Title(), "in");
     ASSERT_EQ(Plenkfill(Path("again.PUZ") + " " + Path("back.plz")).Exit, 0);
     EXPECT_EQ(RowsOf(ReadPuzzle("back.plz")), RowsOf(ipuz.Record));
 }
@@ -146,8 +188,8 @@ TEST_F(PlenkFillTest, ReadsAndWritesEachFormatByItsExtension) {
 TEST_F(PlenkFillTest, ExitsTwoOnABadOptionOrFileAndSaysWhich) {
     const std::string in = WritePuzzle("in.plz", EmptyMeadow());
     std::ofstream(Path("junk.plz")) << "";
-    std::ofstream(Path("wide.ipuz")) << R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3, "height": 2},
-                                          "puzzle": [[1, 2, 3], [0, 0, 0]], "solution": [["A","B","C"],["D","E","F"]]})";
+    std::ofstream(Path("wide.ipuz")) << R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 24, "height": 1},
+                                          "puzzle": [[1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]]})";
     const std::string out = " " + Path("out.plz");
     const struct {
         std::string arguments;
@@ -163,7 +205,7 @@ TEST_F(PlenkFillTest, ExitsTwoOnABadOptionOrFileAndSaysWhich) {
         {in + out + " " + Path("third.plz"), "plenkfill: '" + Path("third.plz") + "' is one argument too many"},
         {Path("missing.plz") + out, "plenkfill: " + Path("missing.plz") + ": cannot be read: No such file or directory"},
         {Path("junk.plz") + out, "plenkfill: " + Path("junk.plz") + ": not a puzzle file: its size 0 is not 1 to 23"},
-        {Path("wide.ipuz") + out, "plenkfill: " + Path("wide.ipuz") + ": the grid is 3 x 2 squares; a puzzle here is square"},
+        {Path("wide.ipuz") + out, "plenkfill: " + Path("wide.ipuz") + ": the grid is 24 x 1 squares; at most 23 squares a side fit"},
         {"--words " + Path("missing.txt") + " " + in + out,
          "plenkfill: Cannot read the word list " + Path("missing.txt") + "."},
         {in + " " + Path("no-such-folder/out.plz"),

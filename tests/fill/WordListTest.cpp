@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "common/ProcessTempDir.h"
 #include "fill/LoadWords.h"
 #include "fill/UserWordList.h"
+#include "fill/WordChoice.h"
 #include "fill/WordIndex.h"
 #include "fill/WordListFile.h"
 #include "fill/WordListText.h"
@@ -109,29 +111,39 @@ TEST_F(WordListFileTest, RefusesWhatIsNotSuchAFileAndKeepsTheListItHad) {
 
 // ---- The list built from SCOWL ----
 
-TEST(BuiltInWordList, HoldsScowlWordsUpToSize70ScoredByTheirSmallestClass) {
+TEST(BuiltInWordList, HoldsScowlWordsUpToSize70AndWordNetsPhrasesScoredByHowCommonTheyAre) {
     WordList list;
     ASSERT_TRUE(ReadWordListFile(PLENK_WORD_LIST, list));
-    EXPECT_GT(list.TotalCount(), 100'000);
+    EXPECT_GT(list.TotalCount(), 170'000);
     EXPECT_EQ(list.Count(2), 0);
     const struct {
         const char* word;
         int score;  // -1: not in the list
     } cases[] = {
-        {"HOUSE", 90},     // english-words.10
-        {"ABILITY", 90},   // english-words.10, beside its possessive
-        {"ABILITYS", -1},  // ability's: a possessive is no entry
-        {"TEXASS", -1},    // Texas's
-        {"ACHILLES", 50},  // a name ending in s, kept whole
-        {"OHARA", 50},     // O'Hara, its apostrophe dropped
-        {"OCLOCK", 65},    // o'clock, english-contractions.35
-        {"DONT", 90},      // don't, english-contractions.10
-        {"ZYGOTE", 50},
-        {"TEXAS", 50},     // a proper name
-        {"AALBORG", 30},   // size 70, the largest taken
-        {"ZAX", -1},       // size 80 only
-        {"OX", -1},        // too short
-        {"CAFE", -1},      // only with its accent
+        {"HOUSE", 97},       // english-words.10, and often tagged in WordNet
+        {"ABILITY", 97},     // english-words.10, beside its possessive
+        {"ABILITYS", -1},    // ability's: a possessive is no entry
+        {"TEXASS", -1},      // Texas's
+        {"ACHILLES", 55},    // a name ending in s, kept whole
+        {"OHARA", 35},       // O'Hara, its apostrophe dropped; a name WordNet lacks
+        {"OCLOCK", 67},      // o'clock, english-contractions.35
+        {"DONT", 87},        // don't, english-contractions.10
+        {"ZYGOTE", 55},
+        {"TEXAS", 63},       // a proper name WordNet has
+        {"MICTURATED", 39},  // size 70, its base form MICTURATE in WordNet
+        {"LURDAN", 24},      // size 70, unknown to WordNet
+        {"SCUTARI", 19},     // size 70, a name unknown to WordNet
+        {"ZAX", -1},         // size 80 only
+        {"OX", -1},          // too short
+        {"CAFE", -1},        // only with its accent
+        {"ICECREAM", 76},    // a phrase of two common words, tagged once
+        {"ALLTHEWAY", 90},
+        {"OPENSESAME", 52},  // SESAME is of size 50
+        {"TREEFROG", 50},    // never tagged: a plain word's score at most
+        {"ABRAHAMLINCOLN", 53},  // a person whose sense was tagged
+        {"ELVISPRESLEY", -1},    // one whose sense never was
+        {"FELISCATUS", -1},      // a Latin name of a species
+        {"FAMILYFELIDAE", -1},   // a taxon
     };
     for (const auto& c : cases) {
         const int length = static_cast<int>(std::string_view(c.word).size());
@@ -174,31 +186,135 @@ TEST(UserWordList, ReportsAFileItCannotReadAndLeavesTheList) {
     EXPECT_EQ(ScoredWords(list, 3), "CAT 90");
 }
 
-// ---- Loading the list a fill uses ----
-
-TEST(LoadWords, MergesTheUsersListIntoTheCompiledOne) {
-    const std::string user = plenk::test::ProcessTempDir() + "load-words-user.txt";
-    std::ofstream(user) << "qxzzy;70\nnot a word\nhouse;5\n";
-    const LoadedWords loaded = LoadWords(PLENK_WORD_LIST, user);
-    ASSERT_TRUE(loaded.Words) << loaded.Problem;
-    EXPECT_EQ(loaded.Problem, "");
-    ASSERT_TRUE(loaded.User);
-    EXPECT_EQ(loaded.User->Added, 1);
-    EXPECT_EQ(loaded.User->Rescored, 1);
-    EXPECT_EQ(loaded.User->Skipped, 1);
-    EXPECT_EQ(loaded.Words->Words().Score(5, loaded.Words->Find("QXZZY")), 70);
-    EXPECT_EQ(loaded.Words->Words().Score(5, loaded.Words->Find("HOUSE")), 5);
-    EXPECT_FALSE(LoadWords(PLENK_WORD_LIST, "").User) << "no user's list named";
+TEST(UserWordList, ARescoreReplacesTheWordsLinesInPlaceAndKeepsEveryOtherLine) {
+    const std::string path = plenk::test::ProcessTempDir() + "rescore-list.txt";
+    const auto text = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    const struct {
+        const char* what;
+        const char* before;  // nullptr: no file yet
+        const char* after;
+    } cases[] = {
+        {"a new file", nullptr, "TAZZA;5\n"},
+        {"added at the end", "# mine\nzebra;40\n", "# mine\nzebra;40\nTAZZA;5\n"},
+        {"in the place of the first line, the later ones gone", "tazza;90\nzebra\nTazza ; 70\nnot a word\n",
+         "TAZZA;5\nzebra\nnot a word\n"},
+        {"a plain word too, Windows line ends kept", "emu\r\ntazza\r\n", "emu\r\nTAZZA;5\r\n"},
+        {"a last line without its end", "zebra;40", "zebra;40\nTAZZA;5\n"},
+    };
+    for (const auto& c : cases) {
+        std::remove(path.c_str());
+        if (c.before) std::ofstream(path, std::ios::binary) << c.before;
+        ASSERT_TRUE(ScoreInUserListFile(path, "TAZZA", 5)) << c.what;
+        EXPECT_EQ(text(), c.after) << c.what;
+        WordList list;
+        ASSERT_TRUE(MergeUserListFile(path, list));
+        EXPECT_EQ(list.Score(5, list.Find("TAZZA")), 5) << c.what << ": the file reads back with the new score";
+    }
+    EXPECT_FALSE(ScoreInUserListFile(plenk::test::ProcessTempDir() + "no-such-folder/list.txt", "TAZZA", 5));
 }
 
-TEST(LoadWords, LoadsNothingWhenAListCannotBeRead) {
+// ---- Loading the list a fill uses ----
+
+// The lists of a choice, each a file of its own in the test's folder.
+class LoadWordsTest : public ::testing::Test {
+protected:
+    std::string List(const std::string& name, const std::string& text) {
+        const std::string path = plenk::test::ProcessTempDir() + "load-words-" + name + ".txt";
+        std::ofstream(path) << text;
+        return path;
+    }
+    // The score each word has in the loaded list, "-" for a word it lacks.
+    static std::string Scores(const LoadedWords& loaded, std::initializer_list<const char*> words) {
+        std::string scores;
+        for (const char* word : words) {
+            const int at = loaded.Words->Find(word);
+            scores += (scores.empty() ? "" : " ") +
+                      (at < 0 ? std::string("-") : std::to_string(loaded.Words->Words().Score(std::strlen(word), at)));
+        }
+        return scores;
+    }
+    // `scores` with H and A replaced by the built-in list's scores of HOUSE and ABILITY.
+    static std::string BuiltInScores(std::string scores) {
+        static const LoadedWords builtIn = LoadWords(BuiltInOnly(), PLENK_WORD_LIST);
+        for (auto [token, word] : {std::pair{'H', "HOUSE"}, std::pair{'A', "ABILITY"}})
+            if (const auto at = scores.find(token); at != std::string::npos)
+                scores.replace(at, 1, Scores(builtIn, {word}));
+        return scores;
+    }
+};
+
+TEST_F(LoadWordsTest, TheFirstListThatNamesAWordGivesItsScore) {
+    const std::string mine = List("mine", "qxzzy;70\nnot a word\nhouse;5\n");
+    const std::string theirs = List("theirs", "qxzzy;20\nhouse;90\nzzyzx;40\n");
+    struct Case {
+        const char* what;
+        std::vector<ListChoice> lists;
+        const char* scores;  // QXZZY HOUSE ZZYZX, and a SCOWL word, ABILITY; H and A: their built-in scores
+    } const cases[] = {
+        {"mine over the built-in", {{mine, true}, {"*", true}}, "70 5 - A"},
+        {"mine over theirs over the built-in", {{mine, true}, {theirs, true}, {"*", true}}, "70 5 40 A"},
+        {"theirs over mine", {{theirs, true}, {mine, true}, {"*", true}}, "20 90 40 A"},
+        {"the built-in over mine", {{"*", true}, {mine, true}}, "70 H - A"},
+        {"theirs switched off", {{mine, true}, {theirs, false}, {"*", true}}, "70 5 - A"},
+        {"the built-in switched off", {{mine, true}, {theirs, true}, {"*", false}}, "70 5 40 -"},
+        {"mine alone", {{mine, true}}, "70 5 - -"},
+    };
+    for (const Case& c : cases) {
+        const LoadedWords loaded = LoadWords(WordChoice{c.lists, 0, {}}, PLENK_WORD_LIST);
+        ASSERT_TRUE(loaded.Words) << c.what << ": " << loaded.Problem;
+        EXPECT_EQ(Scores(loaded, {"QXZZY", "HOUSE", "ZZYZX", "ABILITY"}), BuiltInScores(c.scores)) << c.what;
+    }
+    const LoadedWords loaded = LoadWords(WordChoice{{{theirs, true}, {"*", false}, {mine, true}}, 0, {}}, PLENK_WORD_LIST);
+    ASSERT_EQ(loaded.Lists.size(), 2u) << "each list read reports its lines, in the choice's order";
+    EXPECT_EQ(loaded.Lists[0].Path, theirs);
+    EXPECT_EQ(loaded.Lists[1].Path, mine);
+    EXPECT_EQ(loaded.Lists[1].Lines.Skipped, 1);
+    EXPECT_EQ(loaded.Lists[1].Lines.FirstSkippedLine, 2);
+}
+
+TEST_F(LoadWordsTest, LeavesOutWordsBelowTheLeastScoreAndWordsNeverToUse) {
+    const std::string mine = List("least", "qxzzy;70\nhouse;5\nzzyzx\n");
+    const LoadedWords all = LoadWords(WordChoice{{{mine, true}, {"*", true}}, 0, {}}, PLENK_WORD_LIST);
+    const LoadedWords least = LoadWords(WordChoice{{{mine, true}, {"*", true}}, 51, {}}, PLENK_WORD_LIST);
+    const LoadedWords never = LoadWords(WordChoice{{{mine, true}, {"*", true}}, 0, {"QXZZY", "ABILITY"}}, PLENK_WORD_LIST);
+    ASSERT_TRUE(all.Words && least.Words && never.Words);
+    EXPECT_EQ(Scores(all, {"QXZZY", "HOUSE", "ZZYZX", "ABILITY"}), BuiltInScores("70 5 50 A"));
+    EXPECT_EQ(Scores(least, {"QXZZY", "HOUSE", "ZZYZX", "ABILITY"}), BuiltInScores("70 - - A"));
+    EXPECT_EQ(Scores(never, {"QXZZY", "HOUSE", "ZZYZX", "ABILITY"}), "- 5 50 -");
+    EXPECT_EQ(never.LeftOut, 2);
+    EXPECT_EQ(least.Words->Words().TotalCount() + least.LeftOut, all.Words->Words().TotalCount());
+    for (int length = 3; length <= 15; ++length)
+        for (int i = 0; i < least.Words->Words().Count(length); ++i)
+            ASSERT_GE(least.Words->Words().Score(length, i), 51) << least.Words->Words().Word(length, i);
+}
+
+TEST_F(LoadWordsTest, LoadsNothingWhenAListThatIsOnCannotBeRead) {
     const std::string missing = plenk::test::ProcessTempDir() + "no-such-list.txt";
-    const LoadedWords noUser = LoadWords(PLENK_WORD_LIST, missing);
+    const LoadedWords noUser = LoadWords(WordChoice{{{missing, true}, {"*", true}}, 0, {}}, PLENK_WORD_LIST);
     EXPECT_FALSE(noUser.Words);
     EXPECT_EQ(noUser.Problem, "Cannot read the word list " + missing + ".");
-    const LoadedWords noList = LoadWords(missing, "");
-    EXPECT_FALSE(noList.Words);
-    EXPECT_EQ(noList.Problem, "Cannot read the word list " + missing + ".");
+    const LoadedWords noBuiltIn = LoadWords(BuiltInOnly(), missing);
+    EXPECT_FALSE(noBuiltIn.Words);
+    EXPECT_EQ(noBuiltIn.Problem, "Cannot read the word list " + missing + ".");
+    EXPECT_TRUE(LoadWords(WordChoice{{{missing, false}, {"*", true}}, 0, {}}, PLENK_WORD_LIST).Words)
+        << "a list switched off is not read";
+    const LoadedWords none = LoadWords(WordChoice{{{"*", false}}, 0, {}}, PLENK_WORD_LIST);
+    EXPECT_FALSE(none.Words);
+    EXPECT_EQ(none.Problem, "No word list is on.");
+}
+
+TEST(WordChoice, WritesAndReadsItsListsAndNeverWords) {
+    const std::vector<ListChoice> lists = {{"/home/a/mine.txt", true}, {"*", false}, {"broda.txt", true}};
+    EXPECT_EQ(ListChoicesText(lists), "+/home/a/mine.txt|-*|+broda.txt");
+    EXPECT_EQ(ParseListChoices(ListChoicesText(lists)), lists);
+    EXPECT_EQ(ParseListChoices("spread.txt||-*|"), (std::vector<ListChoice>{{"spread.txt", true}, {"*", false}}))
+        << "an item without its sign is on; empty items are nothing";
+    EXPECT_EQ(ParseNeverWords("tazza, Lurdan;o'clock  prensa tazza 3d"),
+              (std::vector<std::string>{"TAZZA", "LURDAN", "OCLOCK", "PRENSA"}));
+    EXPECT_EQ(NeverWordsText({"TAZZA", "LURDAN"}), "TAZZA LURDAN");
 }
 
 // ---- The index ----

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string_view>
 
 #include "model/Markup.h"
@@ -52,8 +53,8 @@ TEST(IpuzRead, TakesTheGridTheCluesInEachFormAndTheText) {
     EXPECT_EQ(c.At(2, 1).Number, 0);
     EXPECT_TRUE(c.At(1, 1).Circled);  // by a named style
     EXPECT_TRUE(c.At(2, 3).Circled);  // by its own style
-    EXPECT_TRUE(c.At(3, 2).Shaded);
-    EXPECT_FALSE(c.At(3, 3).Circled || c.At(3, 3).Shaded);
+    EXPECT_EQ(c.At(3, 2).Shade, HighlightShade);
+    EXPECT_FALSE(c.At(3, 3).Circled || c.At(3, 3).Shade);
     EXPECT_EQ(c.At(1, 1).Guess, "C");
     EXPECT_EQ(c.At(3, 2).Guess, "X");
     EXPECT_EQ(c.At(3, 1).Guess, "");
@@ -68,10 +69,15 @@ TEST(IpuzRead, TakesTheGridTheCluesInEachFormAndTheText) {
     EXPECT_EQ(c.Notes, "Three by three");
 
     PuzzleRecord r;
-    const RecordConversion conv = RecordFromCrossword(c, r);
+    PuzzleExtras e;
+    const RecordConversion conv = RecordFromCrossword(c, r, e);
     ASSERT_TRUE(conv.Held) << conv.Refusal;
     EXPECT_EQ(r.Clue(3).Str(), "Golf pegs");
-    EXPECT_EQ(conv.Notes.Describe(), "circles on 2 squares left out; shading on 1 square left out; markup in 1 text made plain");
+    EXPECT_TRUE(e.At({1, 1}).Circled && e.At({2, 3}).Circled);
+    EXPECT_EQ(e.At({3, 2}).Shade, HighlightShade);
+    EXPECT_EQ(e.Title, "Tiny");
+    EXPECT_EQ(e.Copyright, "\xC2\xA9 2026");
+    EXPECT_EQ(conv.Notes.Describe(), "markup in 2 texts made plain");
 }
 
 TEST(IpuzRead, HonoursItsOwnBlockAndEmptyMarksAndDirectionLabels) {
@@ -92,7 +98,8 @@ TEST(IpuzRead, HonoursItsOwnBlockAndEmptyMarksAndDirectionLabels) {
     EXPECT_EQ(c.Clues.size(), 4u);
     EXPECT_EQ(read.Notes, std::vector<std::string>{"the clues listed as Diagonal"});
     PuzzleRecord r;
-    EXPECT_TRUE(RecordFromCrossword(c, r).Held);
+    PuzzleExtras e;
+    EXPECT_TRUE(RecordFromCrossword(c, r, e).Held);
 }
 
 TEST(IpuzRead, ListsAcrossBeforeDownAndGivesBlocksNoLetters) {
@@ -113,18 +120,56 @@ TEST(IpuzRead, ListsAcrossBeforeDownAndGivesBlocksNoLetters) {
     EXPECT_EQ(read.Puzzle.At(2, 2).Guess, "");
 }
 
-TEST(IpuzRead, KeepsNullSquaresForTheConversionToRefuse) {
+TEST(IpuzRead, KeepsNullSquaresWhichTheExtrasHold) {
     const CrosswordRead read = Read(R"({
       "kind": ["http://ipuz.org/crossword#1"],
       "dimensions": {"width": 3, "height": 3},
-      "puzzle": [[null, 1, 2], [3, 0, 0], [4, 0, null]],
+      "puzzle": [[null, 1, 2], [3, 0, 0], [4, 0, {"cell": null}]],
       "solution": [[null, "A", "T"], ["O", "W", "E"], ["B", "E", null]],
       "clues": {"Across": [[1, "a"], [3, "b"], [4, "c"]], "Down": [[1, "d"], [2, "e"], [3, "f"]]}
     })");
     ASSERT_TRUE(read.Ok()) << read.Problem;
     EXPECT_EQ(read.Puzzle.At(1, 1).Kind, SquareKind::Null);
+    EXPECT_EQ(read.Puzzle.At(3, 3).Kind, SquareKind::Null);
     PuzzleRecord r;
-    EXPECT_EQ(RecordFromCrossword(read.Puzzle, r).Refusal, "the grid has 2 null squares (gaps in its shape)");
+    PuzzleExtras e;
+    ASSERT_TRUE(RecordFromCrossword(read.Puzzle, r, e).Held);
+    EXPECT_TRUE(e.At({1, 1}).Null && e.At({3, 3}).Null);
+    EXPECT_EQ(r.Sol(1, 1), BlackSquare);
+}
+
+// A shade's colour as "#rrggbb" or "rrggbb"; "highlight", or a colour the file leaves to
+// the reader (a number), is the highlight grey.
+TEST(IpuzRead, TakesShadingColours) {
+    const struct {
+        const char* style;
+        std::optional<std::uint32_t> shade;
+    } cases[] = {
+        {R"({"color": "#FFC0CB"})", 0xFFC0CB},   {R"({"color": "00ff7f"})", 0x00FF7F},
+        {R"({"colour": "123456"})", 0x123456},   {R"({"highlight": true})", HighlightShade},
+        {R"({"color": 3})", HighlightShade},     {R"({"color": "pink"})", HighlightShade},
+        {R"({"highlight": false})", std::nullopt}, {R"({"shapebg": "circle"})", std::nullopt},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.style);
+        const std::string json = std::string(R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 2, "height": 1},
+            "puzzle": [[{"cell": 0, "style": )") + k.style + R"(}, 0]]})";
+        const CrosswordRead read = Read(json);
+        ASSERT_TRUE(read.Ok()) << read.Problem;
+        EXPECT_EQ(read.Puzzle.At(1, 1).Shade, k.shade);
+    }
+}
+
+// A grid whose entries run by rules of their own cannot be held as a plain crossword.
+TEST(IpuzRead, RefusesADiagramlessPuzzleAndABarredGrid) {
+    const CrosswordRead diagramless = Read(R"({"kind": ["http://ipuz.org/crossword/diagramless#1"],
+        "dimensions": {"width": 2, "height": 1}, "puzzle": [[1, 0]]})");
+    EXPECT_EQ(diagramless.Outcome, ReadOutcome::CannotHold);
+    EXPECT_EQ(diagramless.Problem, "it is a diagramless puzzle; a puzzle here is a plain crossword");
+    const CrosswordRead barred = Read(R"({"kind": ["http://ipuz.org/crossword#1"], "styles": {"bar": {"barred": "R"}},
+        "dimensions": {"width": 2, "height": 1}, "puzzle": [[{"cell": 1, "style": "bar"}, 0]]})");
+    EXPECT_EQ(barred.Outcome, ReadOutcome::CannotHold);
+    EXPECT_EQ(barred.Problem, "it is a barred grid; a puzzle here is a plain crossword");
 }
 
 TEST(IpuzRead, RefusesWhatIsNotAnIpuzCrosswordWithTheReason) {
@@ -177,7 +222,8 @@ TEST(IpuzWrite, WritesWhatItsReaderReadsBackWithPlainTextEscaped) {
     c.Clues[0].Text = "Fish & chips <3, \xE2\x80\x9Cplain\xE2\x80\x9D";
     c.Title = "Tiny";
     c.Copyright = "\xC2\xA9 2026";
-    c.At(2, 2).Shaded = true;  // a styled block
+    c.At(2, 2).Shade = HighlightShade;  // a styled block
+    c.At(3, 2).Shade = 0x0080FF;
     c.At(3, 3).Answer = "#";   // an answer that reads like the block mark
     const CrosswordRead back = Read(WriteIpuz(c));
     ASSERT_TRUE(back.Ok()) << back.Problem;

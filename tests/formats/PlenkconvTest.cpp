@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "SampleFiles.h"
+#include "formats/CrosswordFiles.h"
 #include "model/PuzFileFixture.h"
 #include "model/PuzzleRecord.h"
 
@@ -55,47 +56,68 @@ const std::string Meadow = std::string(PLENK_SAMPLES_DIR) + "/meadow.plz";
 
 TEST(Plenkconv, ConvertsEveryWayAndSaysWhatItWrote) {
     ScratchFolder folder("conv_ways");
-    // The title, the puzzle's name, goes with it into .puz and .ipuz; a .plz has no room for it.
     const std::string whole = ": 15 x 15, 78 entries, 78 with clues; nothing left out\n";
-    const std::string untitled = ": 15 x 15, 78 entries, 78 with clues; the title left out\n";
     const struct {
-        std::string in, out, line;
+        std::string in, out;
     } steps[] = {
-        {Meadow, folder / "m.puz", whole},  {folder / "m.puz", folder / "m.ipuz", whole},
-        {folder / "m.ipuz", folder / "m2.puz", whole}, {folder / "m2.puz", folder / "m.plz", untitled},
-        {folder / "m.plz", folder / "M.IPUZ", whole}, {folder / "M.IPUZ", folder / "back.PLZ", untitled},
+        {Meadow, folder / "m.puz"},           {folder / "m.puz", folder / "m.ipuz"},
+        {folder / "m.ipuz", folder / "m2.puz"}, {folder / "m2.puz", folder / "m.plz"},
+        {folder / "m.plz", folder / "M.IPUZ"},  {folder / "M.IPUZ", folder / "back.PLZ"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.in + " -> " + step.out);
         const ToolRun run = Plenkconv(Quoted(step.in) + " " + Quoted(step.out));
         EXPECT_EQ(run.Exit, 0);
-        EXPECT_EQ(run.Output, "plenkconv: wrote " + step.out + step.line);
+        EXPECT_EQ(run.Output, "plenkconv: wrote " + step.out + whole);
     }
-    EXPECT_EQ(ReadText(folder / "back.PLZ"), ReadText(Meadow));
-    EXPECT_EQ(ReadText(folder / "m2.puz"), ReadText(folder / "m.puz"));
+    // The record comes back byte for byte; the title, the puzzle's name, and the author from
+    // the samples' bylines went with it into .puz and .ipuz, and the trailer keeps them.
+    const std::string back = ReadText(folder / "back.PLZ");
+    EXPECT_TRUE(back.substr(0, RecordSize) == ReadText(Meadow)) << "the record as it was";
+    const PuzzleImport again = ImportPuzzle(folder / "back.PLZ");
+    ASSERT_TRUE(again.Ok()) << again.Problem;
+    EXPECT_EQ(again.Extras.Title, "meadow");
+    EXPECT_EQ(again.Extras.Author, ImportPuzzle(Meadow).BylineAuthor);
+    EXPECT_FALSE(again.Extras.Author.empty());
+    EXPECT_TRUE(ReadText(folder / "m2.puz") == ReadText(folder / "m.puz"));
     EXPECT_EQ(FilesIn(folder.Path()),
               (std::vector<std::string>{"M.IPUZ", "back.PLZ", "m.ipuz", "m.plz", "m.puz", "m2.puz"}));
 }
 
-TEST(Plenkconv, NamesWhatItLeftOutOrShortened) {
+// Today's crossword goes into a .plz whole and comes out of it whole; only the markup is
+// made plain, and a .puz, which has no null squares, gets black ones.
+TEST(Plenkconv, KeepsWhatTheRecordCannotHoldAndNamesWhatItChanged) {
     ScratchFolder folder("conv_notes");
+    const std::string longClue = "<i>Felis catus</i>, the house cat, which purrs when it is content and fed";
     WriteText(folder / "in.ipuz", R"({
       "kind": ["http://ipuz.org/crossword#1"],
-      "title": "Tiny", "author": "A. Setter", "notes": "Three by three",
-      "dimensions": {"width": 3, "height": 3},
-      "puzzle": [[{"cell": 1, "style": {"shapebg": "circle"}}, 0, 2], [0, "#", 0], [3, 0, 0]],
-      "solution": [["C", "A", "T"], ["O", "#", "E"], ["B", "E", "E"]],
-      "clues": {"Across": [[1, "<i>Felis catus</i>, the house cat, which purrs when it is content and fed"], [3, "Buzzer"]],
-                "Down": [[1, "Ear of corn, \u0141\u00f3d\u017a style"], [2, "Golf peg \u2013 or a shirt"]]}
+      "title": "Tiny", "author": "A. Setter", "copyright": "2027", "notes": "Three by four",
+      "dimensions": {"width": 3, "height": 4},
+      "puzzle": [[{"cell": 1, "style": {"shapebg": "circle"}}, 0, 2], [0, "#", 0], [3, 4, 0], [null, 5, 0]],
+      "solution": [["C", "A", "T"], ["O", "#", "E"], ["BE", "E", "E"], [null, "L", "L"]],
+      "clues": {"Across": [[1, ")" + longClue + R"("], [3, "Buzzer"], [5, "Ells"]],
+                "Down": [[1, "Ear of corn, \u0141\u00f3d\u017a style"], [2, "Golf peg \u2013 or a shirt"],
+                         [4, "Letters"]]}
     })");
-    const ToolRun run = Plenkconv(Quoted(folder / "in.ipuz") + " " + Quoted(folder / "out.plz"));
-    EXPECT_EQ(run.Exit, 0);
-    EXPECT_EQ(run.Output, "plenkconv: wrote " + (folder / "out.plz") +
-                              ": 3 x 3, 4 entries, 4 with clues; circles on 1 square left out; "
-                              "the title, author and notes left out; "
-                              "markup in 1 text made plain; 1 clue cut to 60 characters; "
-                              "2 characters outside Windows ANSI replaced\n");
-    EXPECT_EQ(fs::file_size(folder / "out.plz"), 14156u);
+    const ToolRun toPlz = Plenkconv(Quoted(folder / "in.ipuz") + " " + Quoted(folder / "out.plz"));
+    EXPECT_EQ(toPlz.Exit, 0);
+    EXPECT_EQ(toPlz.Output, "plenkconv: wrote " + (folder / "out.plz") +
+                                ": 3 x 4, 6 entries, 6 with clues; markup in 1 text made plain\n");
+    EXPECT_GT(fs::file_size(folder / "out.plz"), 14156u) << "a trailer after the record";
+
+    const ToolRun toIpuz = Plenkconv(Quoted(folder / "out.plz") + " " + Quoted(folder / "back.ipuz"));
+    EXPECT_EQ(toIpuz.Output, "plenkconv: wrote " + (folder / "back.ipuz") + ": 3 x 4, 6 entries, 6 with clues; "
+                                                                             "nothing left out\n");
+    const std::string ipuz = ReadText(folder / "back.ipuz");
+    for (const char* kept : {"\"Felis catus, the house cat, which purrs when it is content and fed\"",
+                             "\"Ear of corn, \u0141\u00f3d\u017a style\"", "\"BE\"", "\"shapebg\": \"circle\"",
+                             "\"notes\": \"Three by four\"", "\"copyright\": \"2027\"", "\"author\": \"A. Setter\""})
+        EXPECT_NE(ipuz.find(kept), std::string::npos) << kept << " in\n" << ipuz;
+    EXPECT_NE(ipuz.find("[\n            null,\n            5,"), std::string::npos) << "the hole\n" << ipuz;
+
+    const ToolRun toPuz = Plenkconv(Quoted(folder / "out.plz") + " " + Quoted(folder / "back.puz"));
+    EXPECT_EQ(toPuz.Output, "plenkconv: wrote " + (folder / "back.puz") +
+                                ": 3 x 4, 6 entries, 6 with clues; 1 null square made black\n");
 }
 
 // An .ipuz may spell out a NUL in its text; the .puz made of it still reads, with a blank
@@ -119,15 +141,15 @@ TEST(Plenkconv, APuzMadeFromTextWithANulStillReads) {
 
 TEST(Plenkconv, ExitsOneWhenThePuzzleCannotBeHeldAndTwoOnABadFileOrUsage) {
     ScratchFolder folder("conv_fail");
-    test::PuzFixture locked = test::SmallPuz();
-    locked.ScrambledTag = 4;
-    const PuzBytes lockedBytes = locked.Bytes();
-    WriteText(folder / "locked.puz", std::string(lockedBytes.begin(), lockedBytes.end()));
+    test::PuzFixture diagramless = test::SmallPuz();
+    diagramless.PuzzleType = 0x0401;
+    const PuzBytes diagramlessBytes = diagramless.Bytes();
+    WriteText(folder / "diagramless.puz", std::string(diagramlessBytes.begin(), diagramlessBytes.end()));
     PuzBytes damaged = test::SmallPuz().Bytes();
     damaged[0x34] = 'X';
     WriteText(folder / "damaged.puz", std::string(damaged.begin(), damaged.end()));
-    WriteText(folder / "wide.ipuz", R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3, "height": 2},
-                                        "puzzle": [[1, 2, 3], [0, 0, 0]], "solution": [["A","B","C"],["D","E","F"]]})");
+    WriteText(folder / "wide.ipuz", R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 24, "height": 1},
+                                        "puzzle": [[1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]]})");
     WriteText(folder / "keep.plz", "the old file");
     PuzzleRecord unfinished;  // a new 3 x 3 grid, not one letter in it yet
     unfinished.Size = 3;
@@ -140,10 +162,11 @@ TEST(Plenkconv, ExitsOneWhenThePuzzleCannotBeHeldAndTwoOnABadFileOrUsage) {
         int exit;
         std::string output;
     } cases[] = {
-        {"locked", Quoted(folder / "locked.puz") + " " + Quoted(folder / "keep.plz"), 1,
-         "plenkconv: " + (folder / "locked.puz") + ": locked puzzle\n"},
-        {"not square", Quoted(folder / "wide.ipuz") + " " + Quoted(folder / "keep.plz"), 1,
-         "plenkconv: " + (folder / "wide.ipuz") + ": the grid is 3 x 2 squares; a puzzle here is square\n"},
+        {"diagramless", Quoted(folder / "diagramless.puz") + " " + Quoted(folder / "keep.plz"), 1,
+         "plenkconv: " + (folder / "diagramless.puz") + ": it is a diagramless puzzle; a puzzle here is a plain "
+                                                        "crossword\n"},
+        {"too wide", Quoted(folder / "wide.ipuz") + " " + Quoted(folder / "keep.plz"), 1,
+         "plenkconv: " + (folder / "wide.ipuz") + ": the grid is 24 x 1 squares; at most 23 squares a side fit\n"},
         {"unfinished", Quoted(folder / "new.plz") + " " + Quoted(folder / "new.puz"), 1,
          "plenkconv: " + (folder / "new.plz") + ": the grid is not finished: row 1, column 1 has no letter\n"},
         {"damaged", Quoted(folder / "damaged.puz") + " " + Quoted(folder / "keep.plz"), 2,
@@ -162,7 +185,7 @@ TEST(Plenkconv, ExitsOneWhenThePuzzleCannotBeHeldAndTwoOnABadFileOrUsage) {
     // Nothing was written over, and no temporary file was left behind.
     EXPECT_EQ(ReadText(folder / "keep.plz"), "the old file");
     EXPECT_EQ(FilesIn(folder.Path()),
-              (std::vector<std::string>{"damaged.puz", "keep.plz", "locked.puz", "new.plz", "wide.ipuz"}));
+              (std::vector<std::string>{"damaged.puz", "diagramless.puz", "keep.plz", "new.plz", "wide.ipuz"}));
 
     // A usage error says what was wrong, then how the command goes.
     const struct {
@@ -174,6 +197,10 @@ TEST(Plenkconv, ExitsOneWhenThePuzzleCannotBeHeldAndTwoOnABadFileOrUsage) {
         {Quoted(Meadow) + " out.txt", "out.txt: not a .plz, .puz or .ipuz file name"},
         {"notes.txt out.plz", "notes.txt: not a .plz, .puz or .ipuz file name"},
         {Quoted(Meadow) + " a.puz extra", "'extra' is one argument too many"},
+        {Quoted(folder / "keep.plz") + " " + Quoted(folder / "keep.plz"),
+         folder / "keep.plz" + ": is the input itself; give the output a name of its own"},
+        {Quoted(folder / "keep.plz") + " " + Quoted(folder.Path().string() + "/./keep.plz"),
+         folder.Path().string() + "/./keep.plz: is the input itself; give the output a name of its own"},
     };
     for (const auto& usage : usages) {
         SCOPED_TRACE(usage.arguments);

@@ -63,7 +63,9 @@ TEST_F(ExtrasPaintingTest, CirclesShadingRebusAndNullSquaresInTheFullRepaint) {
             shaded = true;
     EXPECT_TRUE(shaded);
     for (const DcCall& letter : Drawn(DcOp::TextOut))
-        if (letter.text == "C") EXPECT_EQ(letter.bkColor, Grey);
+        if (letter.text == "C") {
+            EXPECT_EQ(letter.bkColor, Grey);
+        }
     EXPECT_EQ(InteriorOf(3, 1), Grey);
 
     // The null square is no square: no outline, the frame shows through.

@@ -35,6 +35,7 @@ PuzzleExtras Everything() {
     e.Author = "A. Setter";
     e.Copyright = "\xC2\xA9 2027";
     e.Notes = "Circled squares spell a theme.";
+    e.MadeFrom = "sunday.puz";
     e.SolvingSeconds = 754;
     e.Kept.push_back({{'Z', 'Z', 'Z', '1'}, {1, 2, 3}});
     return e;

@@ -1,8 +1,9 @@
 #pragma once
 // .puz files built field by field from the format's public description, so that a test can
-// make any version, a damaged checksum, a scrambled tag or extra sections. The grid is
+// make any version, a damaged checksum, a locked solution or extra sections. The grid is
 // written as text, one string per row: '.' a black square, anything else that answer.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,11 @@ struct PuzFixture {
     std::string Board;  // the solver's letters; empty for a blank board
     std::string Title = "Fixture", Author = "A. Setter", Copyright, Notes;
     std::vector<std::string> Clues;  // one per entry, numbered order, across before down
+    std::uint16_t PuzzleType = 0x0001;  // 0x0401 for a diagramless puzzle
     std::uint16_t ScrambledTag = 0;
+    // The solution locked under this key (0 to 9999), as the format's description gives the
+    // lock; the scrambled tag is then 4 unless set otherwise.
+    std::optional<int> LockKey;
     bool NotesSummed = true;  // older writers (before 1.3) left the notes out of the sums
     std::vector<PuzSection> Sections;
     std::string Preamble;     // bytes some writers put before the header
@@ -34,6 +39,13 @@ struct PuzFixture {
         for (const std::string& row : Rows) solution += row;
         if (board.empty())
             for (char c : solution) board += c == '.' ? '.' : '-';
+        std::uint16_t lockChecksum = 0, tag = ScrambledTag;
+        if (LockKey) {
+            const std::string letters = ColumnOrder(solution, width, height);
+            lockChecksum = PuzChecksum(Span(letters), 0);
+            PutInColumnOrder(solution, width, height, Scrambled(letters, *LockKey));
+            if (tag == 0) tag = 4;
+        }
 
         PuzBytes b(Preamble.begin(), Preamble.end());
         const std::size_t base = b.size();
@@ -41,11 +53,12 @@ struct PuzFixture {
         const std::string magic = "ACROSS&DOWN";
         std::copy(magic.begin(), magic.end(), b.begin() + static_cast<long>(base + 0x02));
         std::copy(Version.begin(), Version.end(), b.begin() + static_cast<long>(base + 0x18));
+        PutShort(b, base + 0x1E, lockChecksum);
         b[base + 0x2C] = static_cast<std::uint8_t>(width);
         b[base + 0x2D] = static_cast<std::uint8_t>(height);
         PutShort(b, base + 0x2E, static_cast<std::uint16_t>(Clues.size()));
-        PutShort(b, base + 0x30, 0x0001);
-        PutShort(b, base + 0x32, ScrambledTag);
+        PutShort(b, base + 0x30, PuzzleType);
+        PutShort(b, base + 0x32, tag);
         Append(b, solution);
         Append(b, board);
         for (const std::string* text : {&Title, &Author, &Copyright}) AppendText(b, *text);
@@ -61,6 +74,7 @@ struct PuzFixture {
             AppendText(b, s.Data);
         }
 
+        // The sums are those of the solution as the file holds it, locked or not.
         const std::uint16_t cib = PuzChecksum({&b[base + 0x2C], 8}, 0);
         const std::uint16_t text = TextSum(0);
         const std::uint16_t whole = TextSum(PuzChecksum(Span(board), PuzChecksum(Span(solution), cib)));
@@ -75,7 +89,41 @@ struct PuzFixture {
         return b;
     }
 
+    // The lock: the letters taken column by column, black squares left out; then for each
+    // digit of the key in turn, every letter shifted on through the alphabet by the key's
+    // digits in turn (the first letter by the first digit, the fifth by the first again),
+    // the string turned left by that digit, and its two halves interleaved, a letter of
+    // the second half first, the odd letter out last.
+    static std::string Scrambled(std::string letters, int key) {
+        const int digits[4] = {key / 1000 % 10, key / 100 % 10, key / 10 % 10, key % 10};
+        for (const int digit : digits) {
+            for (std::size_t i = 0; i < letters.size(); ++i)
+                letters[i] = static_cast<char>('A' + (letters[i] - 'A' + digits[i % 4]) % 26);
+            const std::size_t by = static_cast<std::size_t>(digit) % letters.size();
+            letters = letters.substr(by) + letters.substr(0, by);
+            const std::size_t half = letters.size() / 2;
+            std::string mixed;
+            for (std::size_t i = 0; i < half; ++i) mixed += std::string{letters[half + i], letters[i]};
+            if (letters.size() % 2) mixed += letters.back();
+            letters = mixed;
+        }
+        return letters;
+    }
+
 private:
+    static std::string ColumnOrder(const std::string& solution, int width, int height) {
+        std::string letters;
+        for (int col = 0; col < width; ++col)
+            for (int row = 0; row < height; ++row)
+                if (solution[row * width + col] != '.') letters += solution[row * width + col];
+        return letters;
+    }
+    static void PutInColumnOrder(std::string& solution, int width, int height, const std::string& letters) {
+        std::size_t next = 0;
+        for (int col = 0; col < width; ++col)
+            for (int row = 0; row < height; ++row)
+                if (solution[row * width + col] != '.') solution[row * width + col] = letters[next++];
+    }
     static std::span<const std::uint8_t> Span(const std::string& s) {
         return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
     }

@@ -193,6 +193,17 @@ TEST_F(PuzzleDocumentTest, TheExtrasAreEditedUndoneAndRedoneWithTheRecord) {
     }
 }
 
+// The file a puzzle was converted from comes with the puzzle read again (a revert), as its
+// solving time does: neither is a step of the user's to take back.
+TEST_F(PuzzleDocumentTest, APuzzleReadAgainKeepsTheFileItWasMadeFrom) {
+    PuzzleExtras converted;
+    converted.MadeFrom = "sunday.puz";
+    converted.SolvingSeconds = 300;
+    doc.Apply(PuzzleEdit::Replace(test::Lattice(), converted));
+    EXPECT_EQ(doc.Extras().MadeFrom, "sunday.puz");
+    EXPECT_EQ(doc.Extras().SolvingSeconds, 300u);
+}
+
 TEST_F(PuzzleDocumentTest, TheRecordKeepsTheClassicPartOfEachExtra) {
     doc.Apply(PuzzleEdit().SetRebus({1, 1}, "STAR").SetRebusGuess({1, 1}, "STAB"));
     EXPECT_EQ(doc.Record().Sol(1, 1), 'S');
