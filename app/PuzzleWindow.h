@@ -158,6 +158,9 @@ public:
     bool ClockMayRun() const;
     // The clock runs or stops as ClockMayRun says, and the bar shows its time.
     void UpdateClock();
+    // A puzzle shown afresh, or its grid cleared for another try: its time on the clock
+    // and how its grid stands.
+    void StartSolving();
     void TogglePencil();
     void TogglePauseTimer();
     void ToggleShowTimer();
@@ -203,8 +206,6 @@ private:
     void CloseConstructWindows();
     void ShowNewPuzzle();
     void ResetCursor();
-    // A puzzle shown afresh: its time on the clock and how its grid stands.
-    void StartSolving();
     // The clock's time into the document, which writes it with the puzzle.
     void KeepSolvingTime();
     void ShowTime();

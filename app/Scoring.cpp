@@ -29,12 +29,14 @@ void Congratulate(TPuzzleWindow& window) {
     MessageBeep(0);
     std::unique_ptr<TWinnerDialog> dialog = WinnerDialogFor(window);
     switch (ExecDialog(*dialog)) {
-    case TWinnerDialog::ClearId: ClearGuesses(window.Document()); break;
+    case TWinnerDialog::ClearId:
+        ClearGuesses(window.Document());
+        window.StartSolving();  // another try, the timer from nothing
+        break;
     case TWinnerDialog::DeleteId: RetirePuzzle(window.Document(), window.Paths); break;
     default: break;
     }
     window.Client().Invalidate();  // the grid as the record now holds it
-    window.UpdateClock();
 }
 
 // The last empty square filled, some letter wrong: Yes checks the puzzle, crossing them.

@@ -96,7 +96,7 @@ void TPuzzleWindow::ToggleShowTimer() {
 }
 
 // The grid is compared again only after letters changed; the verdict is set before
-// anything is said, so that a Clear in the winner dialog is found afresh afterwards.
+// anything is said, and a Clear in the winner dialog starts the puzzle afresh.
 void TPuzzleWindow::SayWhenFinished() {
     if (!lettersChanged_ || !SolvePanel || !Run().SolveMode() || !Run().SolverView) return;
     lettersChanged_ = false;
@@ -104,12 +104,6 @@ void TPuzzleWindow::SayWhenFinished() {
     verdict_ = VerdictOf(Record(), document_.Extras());
     UpdateClock();  // stopped at the moment of solving, before the winner dialog says the time
     SayHowTheGridStands(*this, before, verdict_);
-    if (lettersChanged_) {
-        verdict_ = VerdictOf(Record(), document_.Extras());
-        lettersChanged_ = false;
-        clock_->Reset(document_.Extras().SolvingSeconds);
-    }
-    UpdateClock();
 }
 
 }  // namespace plenk

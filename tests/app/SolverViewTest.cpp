@@ -40,31 +40,8 @@ void PrintTo(const Cursor& c, std::ostream* os) {
 
 class SolverViewTest : public test::SolveFixture {
 protected:
-    // Puzzle > Solve with the view as the settings file has it.
     void OpenWithView(bool on, const PuzzleRecord& record = Clued(Rows), const std::string& name = "ABC.plz") {
-        WritePrivateProfileString(SettingsSection, "SolverView", on ? "1" : "0", SettingsPath);
-        OpenToSolve(record, name);
-        window->FocusGrid();
-    }
-
-    // A key as the user presses it, through the active window to the grid.
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->FocusGrid();
-        QTest::keyClick(window->windowHandle(), key, modifiers);
-        Settle();
-    }
-    void TypeKeys(const std::string& letters) {
-        for (char c : letters) QTest::keyClick(&window->Client(), c);
-    }
-    // The cursor put on an entry by a click in a direction (a click on the cursor's own
-    // square would switch the direction: the cursor goes first).
-    void ClickIn(Square s, Dir dir) {
-        if (State.Cursor == s) ClearCursor(*window);
-        State.Direction = dir;
-        Click(s.x, s.y);
-        recorder.Clear();
+        SolveFixture::OpenWithView(on, record, name);
     }
     std::optional<Cursor> Now() const {
         const auto s = CursorSquare();
@@ -111,17 +88,6 @@ protected:
         return marks;
     }
     std::optional<int> SelectedSlot() const { return List().SelectedSlot(); }
-    // The clue as the Clue window, or in the solver's view the bar over the grid, draws it.
-    std::string ClueWindowText() const {
-        DcRecorder drawn;
-        Dc dc(nullptr, &drawn);
-        if (window->ClueBar) window->ClueBar->Paint(dc);
-        else window->ClueWindow->Paint(dc);
-        std::string text;
-        for (const DcCall& c : drawn.Only(DcOp::TextOut))
-            if (!window->ClueBar || c.args[0] == TClueBar::TextLeft) text += (text.empty() ? "" : " ") + c.text;
-        return text;
-    }
 };
 
 TEST_F(SolverViewTest, WithTheSettingAtZeroNothingOfTheViewShows) {
