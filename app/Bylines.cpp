@@ -59,15 +59,16 @@ std::string WithByline(std::string_view bylines, const QString& name, const QStr
     return added + byline;
 }
 
-bool AddByline(const std::string& puzzlePath, const std::string& author) {
+FileOutcome AddByline(const std::string& puzzlePath, const std::string& author) {
     const QFileInfo puzzle(QString::fromStdString(puzzlePath));
     const std::string file = FindFileNoCase(puzzle.absolutePath().toStdString(), BylinesFileName);
-    const auto bylines = ReadWholeFile(file);
+    const FileContent bylines = ReadWholeFile(file, MaxBylinesBytes);
     // A file there that cannot be read is not written over.
-    if (!bylines && QFileInfo(QString::fromStdString(file)).exists()) return false;
-    const std::string text = bylines.value_or(std::string());
+    if (!bylines.Bytes && QFileInfo(QString::fromStdString(file)).exists()) return {bylines.Problem};
+    const std::string text = bylines.Bytes.value_or(std::string());
     const std::string updated = WithByline(text, puzzle.completeBaseName(), QString::fromStdString(author));
-    return updated == text || WriteWholeFile(file, updated);
+    if (updated == text) return {};
+    return WriteWholeFile(file, updated);
 }
 
 }  // namespace plenk

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "formats/BylineLookup.h"
+#include "model/WholeFile.h"
 
 namespace plenk {
 
@@ -18,7 +19,7 @@ namespace plenk {
 std::string WithByline(std::string_view bylines, const QString& name, const QString& author);
 
 // Gives the puzzle at `puzzlePath` its author in the bylines file of its folder, which is
-// made when there is none, and written whole. False when it cannot be written.
-bool AddByline(const std::string& puzzlePath, const std::string& author);
+// made when there is none, and written whole; why not, when it cannot be written.
+FileOutcome AddByline(const std::string& puzzlePath, const std::string& author);
 
 }  // namespace plenk

@@ -5,6 +5,7 @@
 #include "app/CrosswordConversion.h"
 #include "app/PrefDialog.h"
 #include "app/PuzzleWindow.h"
+#include "app/RecoveryCopy.h"
 #include "app/Scoring.h"
 #include "construct/ConstructPanel.h"
 #include "construct/FillCommands.h"
@@ -171,7 +172,10 @@ bool TPuzzleWindow::SolveFile(const std::string& path) {
 }
 
 bool TPuzzleWindow::SolveChosenPuzzle() {
-    if (!ConvertChosenCrossword(Paths) || !CheckPuzzleName(Paths.DialogPath) || !LoadPuzzle(document_, Paths)) return false;
+    if (!ConvertChosenCrossword(Paths, Run().FileHold) || !CheckPuzzleName(Paths.DialogPath) ||
+        !LoadPuzzle(document_, Paths))
+        return false;
+    recovery_->Drop();  // of the puzzle before, whose changes are settled
     if (Run().ConstructMode()) {
         CloseConstructWindows();
         Run().Mode = PuzzleMode::Solve;
@@ -267,10 +271,11 @@ void TPuzzleWindow::OpenForConstruction(PuzzleCommand kind) {
     KeepSolvingTime();
     if (!SettleChanges(document_)) return;
     if (!ChoosePuzzle(Paths, kind)) return;
-    if (kind == PuzzleCommand::ConstructOpen && !ConvertChosenCrossword(Paths)) return;
+    if (kind == PuzzleCommand::ConstructOpen && !ConvertChosenCrossword(Paths, Run().FileHold)) return;
     if (!CheckPuzzleName(Paths.DialogPath)) return;
     const bool opened = kind == PuzzleCommand::ConstructNew ? CreatePuzzle(document_, Paths, NewSize) : LoadPuzzle(document_, Paths);
     if (!opened) return;
+    recovery_->Drop();  // of the puzzle before, whose changes are settled
     if (kind == PuzzleCommand::ConstructOpen) OfferRecoveryCopy(document_);
     if (Run().SolveMode()) {
         if (PuzzleOpen) CloseSolveWindows();
@@ -292,6 +297,7 @@ void TPuzzleWindow::OpenForConstruction(PuzzleCommand kind) {
     ShowSolverViewCommands();
     UpdateClock();  // no timer while constructing
     if (fillTools_) fillTools_->RecordChanged();  // another grid: measured afresh while shown
+    recovery_->Keep();
 }
 
 // The confirmation only for a write that succeeded; a failure has been reported instead.
@@ -300,6 +306,9 @@ void TPuzzleWindow::Save() {
     KeepSolvingTime();
     if (!WritePuzzle(document_)) return;
     document_.MarkSaved();
+    ShowCaption(Paths.PuzzlePath);  // a save can make this instance the file's writer
+    if (Run().ConstructMode() && recovery_->Path().empty()) recovery_->Keep();  // and its copy's
+    PuzzleWritten(Run().PuzzleFile);
     const DialogShown shown;  // the timer waits while the confirmation is up
     TemplateDialog confirmation(this, SaveDlg());
     confirmation.setModal(false);
@@ -354,6 +363,7 @@ void TPuzzleWindow::DocumentChanged(const DocumentChange& change) {
         menu_->EnableMenuItem(CM_NOTES, PuzzleOpen && !document_.Extras().Notes.empty());
     }
     if (fillTools_) fillTools_->RecordChanged();
+    if (Run().ConstructMode()) recovery_->Changed();
 }
 
 // Show Fillability on or off, its check mark following; it stays off when the word list

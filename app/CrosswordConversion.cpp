@@ -55,7 +55,7 @@ void TellWhatWasLeftOut(const std::string& plz, const std::string& crossword, co
                "Puzzle converted", MB_OK | MB_ICONINFORMATION);
 }
 
-bool MakePlz(const std::string& crossword, const std::string& plz) {
+bool MakePlz(const std::string& crossword, const std::string& plz, const PuzzleFileHold& current) {
     if (!FolderTakesFiles(FolderOf(plz))) {
         ReportError("Cannot make " + NameOf(plz) + " from " + NameOf(crossword) + ": the folder " + FolderOf(plz) +
                     " is not writable.");
@@ -66,14 +66,21 @@ bool MakePlz(const std::string& crossword, const std::string& plz) {
         ReportError("Cannot open " + NameOf(crossword) + ": " + puzzle.Problem + ".");
         return false;
     }
+    if (PuzzleFileHold::OpenElsewhere(plz, current)) {
+        ReportError("Cannot make " + NameOf(plz) + " from " + NameOf(crossword) +
+                    ": it is open in another Plenwick window.");
+        return false;
+    }
     puzzle.Extras.MadeFrom = NameOf(crossword);
-    if (!WriteWholeFile(plz, ExportPuzzle(puzzle, PuzzleFormat::Plz).Bytes)) {
-        ReportError("Cannot create the puzzle file.");
+    if (const FileOutcome created = WriteWholeFile(plz, ExportPuzzle(puzzle, PuzzleFormat::Plz).Bytes); !created) {
+        ReportError("Cannot create the puzzle file: " + created.Problem + ".");
         return false;
     }
     // The puzzle is there; a bylines file that cannot be written only loses the byline.
     const std::string& author = puzzle.Extras.Author;
-    if (!author.empty() && !AddByline(plz, author)) ReportError("Cannot write the bylines file.");
+    if (!author.empty())
+        if (const FileOutcome added = AddByline(plz, author); !added)
+            ReportError("Cannot write the bylines file: " + added.Problem + ".");
     if (const std::string leftOut = puzzle.Report.Describe(); !leftOut.empty()) TellWhatWasLeftOut(plz, crossword, leftOut);
     return true;
 }
@@ -90,7 +97,7 @@ std::string PlzFor(const std::string& crosswordPath) {
     }
 }
 
-bool ConvertChosenCrossword(PuzzlePaths& paths) {
+bool ConvertChosenCrossword(PuzzlePaths& paths, const PuzzleFileHold& current) {
     const std::string crossword = paths.DialogPath;
     if (!IsCrosswordFile(crossword)) return true;
     // Only a regular file is read: a FIFO of the name would wait for ever.
@@ -106,7 +113,7 @@ bool ConvertChosenCrossword(PuzzlePaths& paths) {
         case ExistingPlz::Replace: break;
         }
     }
-    if (!MakePlz(crossword, plz)) return false;
+    if (!MakePlz(crossword, plz, current)) return false;
     paths.DialogPath = plz;
     return true;
 }

@@ -18,8 +18,9 @@ std::string PlzFor(const std::string& crosswordPath);
 // the folder's bylines file) and puts that into DialogPath instead. A .plz made from it
 // before holds the solver's letters, so the user is asked before it is replaced; No opens
 // it as it is. False, with the reason said, when the command ends here: the file is
-// refused or missing, the folder cannot be written, or the user cancelled. Any other path
-// is left for the usual checks.
-bool ConvertChosenCrossword(PuzzlePaths& paths);
+// refused or missing, the folder cannot be written, the .plz is open in another instance
+// of the program (`current` is this one's hold), or the user cancelled. Any other path is
+// left for the usual checks.
+bool ConvertChosenCrossword(PuzzlePaths& paths, const PuzzleFileHold& current);
 
 }  // namespace plenk

@@ -32,6 +32,7 @@ void TPrefDialog::SetupWindow() {
     SetItemText(Add1Edit, Read("Add1"));
     SetItemText(Add2Edit, Read("Add2"));
     SetItemText(DictionaryEdit, Read("UserDic"));
+    SetItemText(ClueFoldersEdit, Utf8Head(ReadSetting("ClueFolders", ""), 255));
     CheckItem(CluesOnLeftBox, ReadSettingInt("CluesOnLeft", 1) == 1);
     solverViewWas_ = ReadSettingInt("SolverView", 0) == 1;
     CheckItem(SolverViewBox, solverViewWas_);
@@ -42,7 +43,7 @@ void TPrefDialog::SetupWindow() {
     pageLength->clear();
     for (const char* text : PageLengths) pageLength->addItem(QString::fromLatin1(text));
     pageLength->setCurrentIndex(pageLength->findText(QString::fromStdString(Read("PageLength"))));
-    for (int id : {NameEdit, Add1Edit, Add2Edit, DictionaryEdit}) EditItem(id)->setModified(false);
+    for (int id : {NameEdit, Add1Edit, Add2Edit, DictionaryEdit, ClueFoldersEdit}) EditItem(id)->setModified(false);
     EditItem(NameEdit)->setFocus();
 }
 
@@ -65,7 +66,8 @@ void TPrefDialog::Command(int id) {
 
 bool TPrefDialog::WriteSettings() {
     const struct { int id; const char* key; } edits[] = {
-        {NameEdit, "Name"}, {Add1Edit, "Add1"}, {Add2Edit, "Add2"}, {DictionaryEdit, "UserDic"}};
+        {NameEdit, "Name"}, {Add1Edit, "Add1"}, {Add2Edit, "Add2"}, {DictionaryEdit, "UserDic"},
+        {ClueFoldersEdit, "ClueFolders"}};
     for (const auto& e : edits)
         if (EditItem(e.id)->isModified() && !Write(e.key, ItemText(e.id))) return false;
     const bool solverView = IsChecked(SolverViewBox);

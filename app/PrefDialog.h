@@ -1,7 +1,8 @@
 #pragma once
 // The Preferences dialog: the manuscript heading, the dictionary's command line, the
 // manuscript's column arrangement, the printed page length, the solver's view and whether
-// its Tab passes over filled entries, kept in the settings file.
+// its Tab passes over filled entries, and the folders of the puzzles whose clues the clue
+// editor suggests, kept in the settings file.
 #include "platform/DialogTemplate.h"
 
 namespace plenk {
@@ -13,7 +14,7 @@ public:
         NameEdit = 142, Add1Edit = 143, Add2Edit = 144, Spare1Edit = 145, Spare2Edit = 146,
         DictionaryEdit = 147, SoundCardBox = 148, AsciiRadio = 149, AnsiRadio = 150,
         NextControlButton = 151, CluesOnLeftBox = 152, PageLengthList = 153, SolverViewBox = 154,
-        SkipFilledBox = 156,
+        ClueFoldersEdit = 155, SkipFilledBox = 156,
     };
 
     explicit TPrefDialog(QWidget* parent);

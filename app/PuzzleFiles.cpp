@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cctype>
+#include <unistd.h>
 
 #include "app/Bylines.h"
 #include "model/NoCase.h"
@@ -34,14 +35,54 @@ bool CheckPuzzleName(const std::string& path) {
     return false;
 }
 
+namespace {
+
+std::string NameOf(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName().toStdString(); }
+
+// The file is the other instance's to write: here it is only read.
+bool OpenWithoutTheLock(const std::string& path) {
+    MessageBeep(0);
+    return MessageBox(MessageOwner(),
+                      NameOf(path) + " is open in another Plenwick window. Open it here too, read-only? It cannot be "
+                                     "saved from here while the other window has it open.",
+                      "Puzzle is open elsewhere", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// Enter keeps the other program's work: overwriting it takes a deliberate Yes.
+bool SaveOverChanges(const std::string& path) {
+    MessageBeep(0);
+    return MessageBox(MessageOwner(),
+                      NameOf(path) + " has been changed by another program since Plenwick read it. Save over those "
+                                     "changes?",
+                      "Puzzle file changed", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
+constexpr const char* OpenElsewhereReason = "it is open in another Plenwick window";
+
+// The file at `path` is about to be made anew: not while another instance has it open.
+bool MayReplace(const PuzzleDocument& doc, const std::string& path) {
+    if (!PuzzleFileHold::OpenElsewhere(path, doc.Run().FileHold)) return true;
+    ReportError(std::string("Cannot create the puzzle file: ") + OpenElsewhereReason + ".");
+    return false;
+}
+
+// The document goes by the file at `path` from now on, holding it.
+void GoBy(PuzzleDocument& doc, const std::string& path, PuzzleFileHold hold) {
+    doc.Run().PuzzleFile = path;
+    doc.Run().FileHold = std::move(hold);
+}
+
+}  // namespace
+
 bool LoadPuzzle(PuzzleDocument& doc, PuzzlePaths& paths) {
-    PuzzleRecord read;
-    if (!ReadPuzzleFile(paths.DialogPath, read)) {
+    PuzzleFileOpen opened = PuzzleFileHold::Open(paths.DialogPath, doc.Run().FileHold);
+    if (!opened.Record) {
         ReportError("Puzzle bad or not found.");
         return false;
     }
-    doc.Open(read);
-    doc.Run().PuzzleFile = paths.DialogPath;
+    if (opened.OpenElsewhere && !OpenWithoutTheLock(paths.DialogPath)) return false;
+    doc.Open(*opened.Record);
+    GoBy(doc, paths.DialogPath, std::move(opened.Hold));
     paths.PuzzlePath = paths.DialogPath;
     return true;
 }
@@ -52,38 +93,70 @@ bool CreatePuzzle(PuzzleDocument& doc, PuzzlePaths& paths, int size) {
         if (MessageBox(MessageOwner(), "Do you want to overwrite?", "Puzzle already exists",
                        MB_YESNO | MB_ICONQUESTION) != IDYES)
             return false;
+        if (!MayReplace(doc, paths.DialogPath)) return false;
     }
     PuzzleRecord fresh;
     fresh.Clear();
     fresh.Size = static_cast<std::int16_t>(size);
-    if (!CreatePuzzleFile(paths.DialogPath, fresh)) {
-        ReportError("Cannot create the puzzle file.");
+    if (const FileOutcome created = CreatePuzzleFile(paths.DialogPath, fresh); !created) {
+        ReportError("Cannot create the puzzle file: " + created.Problem + ".");
         return false;
     }
     doc.Open(fresh);
-    doc.Run().PuzzleFile = paths.DialogPath;
+    GoBy(doc, paths.DialogPath, std::move(PuzzleFileHold::Open(paths.DialogPath, doc.Run().FileHold).Hold));
     paths.PuzzlePath = paths.DialogPath;
     return true;
 }
 
-bool WritePuzzle(const PuzzleDocument& doc) {
-    if (WritePuzzleFile(doc.Run().PuzzleFile, doc.Record())) return true;
-    ReportError("Cannot save the puzzle file.");
+bool WritePuzzle(PuzzleDocument& doc) {
+    RunState& state = doc.Run();
+    using Check = PuzzleFileHold::Check;
+    using End = PuzzleFileHold::WriteEnd;
+    PuzzleFileHold::Write write = state.FileHold.WriteRecord(state.PuzzleFile, doc.Record(), Check::ChangedElsewhere);
+    if (write.End == End::ChangedElsewhere) {
+        if (!SaveOverChanges(state.PuzzleFile)) return false;
+        write = state.FileHold.WriteRecord(state.PuzzleFile, doc.Record(), Check::Overwrite);
+    }
+    switch (write.End) {
+    case End::Written: return true;
+    case End::OpenElsewhere: ReportError(std::string("Cannot save the puzzle file: ") + OpenElsewhereReason + "."); break;
+    case End::ChangedElsewhere:
+    case End::Failed: ReportError("Cannot save the puzzle file: " + write.Problem + "."); break;
+    }
     return false;
+}
+
+FileOutcome WritePuzzleWithoutQuestions(PuzzleDocument& doc) {
+    RunState& state = doc.Run();
+    const PuzzleFileHold::Write write =
+        state.FileHold.WriteRecord(state.PuzzleFile, doc.Record(), PuzzleFileHold::Check::ChangedElsewhere);
+    switch (write.End) {
+    case PuzzleFileHold::WriteEnd::Written: return {};
+    case PuzzleFileHold::WriteEnd::OpenElsewhere: return {OpenElsewhereReason};
+    case PuzzleFileHold::WriteEnd::ChangedElsewhere: return {"another program has changed it since it was read"};
+    case PuzzleFileHold::WriteEnd::Failed: break;
+    }
+    return {write.Problem};
+}
+
+bool PuzzleReadOnly(const RunState& state) {
+    if (state.FileHold.WrittenElsewhere()) return true;
+    return !state.PuzzleFile.empty() && ::access(state.PuzzleFile.c_str(), W_OK) != 0;
 }
 
 void WriteSolvingTime(PuzzleDocument& doc) {
     if (!doc.Run().SolveMode() || doc.Changed() || !doc.SolvingTimeUnsaved()) return;
-    if (WritePuzzleFile(doc.Run().PuzzleFile, doc.Record())) doc.MarkSaved();
+    if (WritePuzzleWithoutQuestions(doc)) doc.MarkSaved();
 }
 
 bool ReloadPuzzle(PuzzleDocument& doc) {
-    PuzzleRecord read;
-    if (!ReadPuzzleFile(doc.Run().PuzzleFile, read)) {
+    PuzzleFileOpen opened = PuzzleFileHold::Open(doc.Run().PuzzleFile, doc.Run().FileHold);
+    if (!opened.Record) {
         ReportError("Cannot read the puzzle file.");
         return false;
     }
-    doc.Apply(PuzzleEdit::Replace(read));
+    doc.Apply(PuzzleEdit::Replace(*opened.Record));
+    doc.Run().FileHold = std::move(opened.Hold);  // the file as it is now is the one read
     return true;
 }
 
@@ -116,27 +189,32 @@ void RetirePuzzle(PuzzleDocument& doc, PuzzlePaths& paths) {
     const PathParts parts = SplitPath(from, SlashOrBackslash);
     paths.DialogPath = parts.Folder + parts.Stem + ".PL!";
     // A failed rename (a solved file of that name is there already) is not reported:
-    // the record goes into the file under its old name, and nothing is lost.
+    // the record goes into the file under its old name, and nothing is lost. The lock
+    // goes with the file.
     if (RenameFile(state.PuzzleFile, paths.DialogPath)) state.PuzzleFile = paths.DialogPath;
     if (WritePuzzle(doc)) doc.MarkSaved();
 }
 
 std::string RecoveryPath(const std::string& puzzleFile) { return puzzleFile + "~"; }
 
-bool WriteRecoveryCopy(const PuzzleDocument& doc) {
-    return CreatePuzzleFile(RecoveryPath(doc.Run().PuzzleFile), doc.Record());
+FileOutcome WriteRecoveryCopy(const std::string& copy, const PuzzleRecord& record) {
+    if (IsRegularFile(copy)) return WritePuzzleFile(copy, record);
+    return CreatePuzzleFile(copy, record);
 }
 
 void OfferRecoveryCopy(PuzzleDocument& doc) {
+    if (doc.Run().FileHold.WrittenElsewhere()) return;
     const QFileInfo copy(QString::fromStdString(RecoveryPath(doc.Run().PuzzleFile)));
     const QFileInfo puzzle(QString::fromStdString(doc.Run().PuzzleFile));
     if (!copy.isFile() || copy.lastModified() <= puzzle.lastModified()) return;
+    PuzzleRecord recovered;
+    const bool read = ReadPuzzleFile(copy.filePath().toStdString(), recovered);
+    if (read && Serialize(recovered) == Serialize(doc.Record())) return;  // nothing the file has not
     MessageBeep(0);
     if (MessageBox(MessageOwner(), "This puzzle has a newer recovery copy. Open the copy instead?", "Recovery copy",
                    MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    PuzzleRecord recovered;
-    if (!ReadPuzzleFile(copy.filePath().toStdString(), recovered)) {
+    if (!read) {
         ReportError("Cannot read the recovery copy.");
         return;
     }
@@ -146,7 +224,7 @@ void OfferRecoveryCopy(PuzzleDocument& doc) {
 std::optional<std::string> LookUpByline(const std::string& puzzlePath) {
     const PathParts parts = SplitPath(puzzlePath, SlashOrBackslash);
     const QString name = QString::fromStdString(parts.Stem);
-    const auto bylines = ReadWholeFile(FindFileNoCase(parts.Folder, BylinesFileName));
+    const auto bylines = ReadWholeFile(FindFileNoCase(parts.Folder, BylinesFileName), MaxBylinesBytes).Bytes;
     if (!bylines) return std::nullopt;
     for (const QString& line : BylineLines(*bylines))
         if (MatchByline(line, name) != BylineMatch::None)

@@ -7,11 +7,14 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <cstdio>
 #include <optional>
 
 #include "app/AccessibleFactory.h"
+#include "app/RecoveryCopy.h"
 #include "app/SettingsLocation.h"
 #include "construct/AutoclueWindow.h"
+#include "construct/ClueSuggestions.h"
 #include "construct/ConstructPanel.h"
 #include "construct/FillCommands.h"
 #include "construct/StatusWindow.h"
@@ -174,6 +177,7 @@ TPuzzleWindow::TPuzzleWindow(const std::string& title, PuzzleDocument& document)
     : title_(title),
       document_(document),
       client_(new TClientArea(*this)),
+      recovery_(std::make_unique<RecoveryCopy>(document)),
       clock_(std::make_unique<SolvingClock>([this] {
           KeepSolvingTime();
           ShowTime();
@@ -213,6 +217,15 @@ TPuzzleWindow::~TPuzzleWindow() {
     qDeleteAll(findChildren<TAutoclueWindow*>(Qt::FindDirectChildrenOnly));
 }
 
+ClueSuggestions& TPuzzleWindow::Suggestions() {
+    if (!suggestions_) suggestions_ = std::make_unique<ClueSuggestions>(PLENK_WORDNET_DIR);
+    return *suggestions_;
+}
+
+void TPuzzleWindow::PuzzleWritten(const std::string& path) {
+    if (suggestions_) suggestions_->PuzzleSaved(path);
+}
+
 Printer& TPuzzleWindow::ThePrinter() {
     if (!printer_) printer_ = std::make_unique<Printer>();
     return *printer_;
@@ -229,10 +242,20 @@ void TPuzzleWindow::SetupWindow() {
     ComputeLetterMetrics(Layout, dc.GetTextMetrics());
 }
 
-// The puzzle's own title, where it has one, between the program's and the file's.
+// The puzzle's own title, where it has one, between the program's and the file's; after them
+// "(read-only)" while Save cannot write the file.
 void TPuzzleWindow::ShowCaption(const std::string& path) {
     const std::string& puzzleTitle = document_.Extras().Title;
-    setWindowTitle(QString::fromStdString(title_ + " - " + (puzzleTitle.empty() ? "" : puzzleTitle + " - ") + path));
+    setWindowTitle(QString::fromStdString(title_ + " - " + (puzzleTitle.empty() ? "" : puzzleTitle + " - ") + path +
+                                          (PuzzleReadOnly(Run()) ? " (read-only)" : "")));
+}
+
+void TPuzzleWindow::PuzzleSavedAs(const std::string& path) {
+    Run().PuzzleFile = path;
+    Run().FileHold = std::move(PuzzleFileHold::Open(path, Run().FileHold).Hold);
+    Paths.PuzzlePath = path;
+    ShowCaption(path);
+    recovery_->Keep();
 }
 
 void TPuzzleWindow::FocusGrid() {
@@ -308,8 +331,15 @@ void TPuzzleWindow::SaveWithoutQuestions() {
         WriteSolvingTime(document_);
         return;
     }
-    if (Run().SolveMode()) WritePuzzleFile(Run().PuzzleFile, Record());
-    else WriteRecoveryCopy(document_);
+    if (Run().ConstructMode()) {
+        recovery_->WriteNow();
+        return;
+    }
+    // A file that another program changed meanwhile, or that another instance writes, is
+    // not written over without a question.
+    if (const FileOutcome written = WritePuzzleWithoutQuestions(document_); !written)
+        std::fprintf(stderr, "plenkapp: %s: the letters were not saved: %s\n", Run().PuzzleFile.c_str(),
+                     written.Problem.c_str());
 }
 
 // A modal window, such as the clue editor, holds the program's input: the main window is
@@ -324,6 +354,7 @@ void TPuzzleWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    recovery_->Drop();  // the changes are settled
     WinHelp(this, HelpFilePath(), HelpCommand::Quit, 0);  // the help window goes with the program
 }
 

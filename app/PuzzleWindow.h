@@ -22,9 +22,11 @@ class QShortcut;
 namespace plenk {
 
 class BlockedClose;
+class ClueSuggestions;
 class FillCommands;
 class Menu;
 class Printer;
+class RecoveryCopy;
 class TBylineWindow;
 class TClueBar;
 class TClueWindow;
@@ -109,8 +111,12 @@ public:
     bool SymmetricPainting() const override;
     QWidget& Window() override { return *this; }
     PuzzlePaths& FilePaths() override { return Paths; }
-    void ShowCaption(const std::string& path) override;
+    // The caption names the puzzle's path, and says when Save cannot write its file.
+    void ShowCaption(const std::string& path);
+    void PuzzleSavedAs(const std::string& path) override;
     void StatusChanged() override;
+    ClueSuggestions& Suggestions() override;
+    void PuzzleWritten(const std::string& path) override;
 
     // The grid's picture and the input on it.
     void Paint(Dc& dc);
@@ -232,10 +238,12 @@ private:
     PuzzleDocument& document_;
     HistoryShown historyShown_;  // as the Edit menu's items show it
     TClientArea* client_;
+    std::unique_ptr<RecoveryCopy> recovery_;  // of the puzzle under construction
     Menu* menu_;
     ProgramLaunch dictionary_;
     std::unique_ptr<Printer> printer_;
     std::unique_ptr<FillCommands> fillTools_;
+    std::unique_ptr<ClueSuggestions> suggestions_;
     std::unique_ptr<BlockedClose> blockedClose_;
     bool closing_ = false;
     std::optional<Square> brush_;  // the square the keys paint in the black-square tool

@@ -6,6 +6,7 @@
 
 #include "model/WholeFile.h"
 #include "platform/FileNames.h"
+#include "platform/Profile.h"
 
 namespace plenk {
 
@@ -21,7 +22,7 @@ bool IsUsersToWrite(const std::string& folder, const std::string& file) {
 bool MakeUserCopy(const std::string& from, const std::string& copy) {
     const QString folder = QFileInfo(QString::fromStdString(copy)).path();
     if (!QDir().mkpath(folder)) return false;
-    return WriteWholeFile(copy, ReadWholeFile(from).value_or(std::string()));
+    return static_cast<bool>(WriteWholeFile(copy, ReadWholeFile(from, MaxSettingsBytes).Bytes.value_or(std::string())));
 }
 
 }  // namespace

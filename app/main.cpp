@@ -2,6 +2,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
 
 #include "app/PuzzleApp.h"
 #include "app/PuzzleWindow.h"
@@ -9,6 +13,32 @@
 #include "res/Resources.h"
 
 namespace {
+
+// The program's edge: an exception that reaches the event loop would abort the program.
+// Here it ends it with exit 2 and its message, once what can be kept without a question is
+// kept, as a termination signal has it.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    std::function<void()> KeepWork;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            Stop(e.what());
+        } catch (...) {
+            Stop("stopped by an unexpected failure");
+        }
+    }
+
+private:
+    [[noreturn]] void Stop(const char* what) {
+        std::fprintf(stderr, "plenkapp: %s\n", what);
+        if (KeepWork) KeepWork();
+        std::_Exit(plenk::ExitUsage);
+    }
+};
 
 // For the start-up benchmark: ends the program once its main window has been painted.
 class QuitAfterFirstPaint : public QObject {
@@ -41,15 +71,18 @@ int main(int argc, char* argv[]) {
     const plenk::CommandLine line = Options();
     // Before the toolkit starts, which needs a display.
     if (const auto exit = line.AnswerHelpOrVersion(argc, argv)) return *exit;
-    QApplication application(argc, argv);  // takes its own options out of argv
-    const plenk::CommandLine::Parsed parsed = line.Parse(argc, argv);
-    if (parsed.Exit) return *parsed.Exit;
-    QApplication::setApplicationName(QStringLiteral("PlenkWin"));
-    plenk::InstallResources();
-    plenk::TPuzzleApp app;
-    plenk::TPuzzleWindow& window = app.InitMainWindow();
-    QuitAfterFirstPaint quitter;
-    if (qEnvironmentVariableIsSet("PLENK_QUIT_AFTER_FIRST_PAINT")) window.Client().installEventFilter(&quitter);
-    SolveFileNamedOnCommandLine(window, parsed.Operands);
-    return QApplication::exec();
+    return line.Guarded([&] {
+        GuardedApplication application(argc, argv);  // takes its own options out of argv
+        const plenk::CommandLine::Parsed parsed = line.Parse(argc, argv);
+        if (parsed.Exit) return *parsed.Exit;
+        QApplication::setApplicationName(QStringLiteral("PlenkWin"));
+        plenk::InstallResources();
+        plenk::TPuzzleApp app;
+        plenk::TPuzzleWindow& window = app.InitMainWindow();
+        application.KeepWork = [&window] { window.SaveWithoutQuestions(); };
+        QuitAfterFirstPaint quitter;
+        if (qEnvironmentVariableIsSet("PLENK_QUIT_AFTER_FIRST_PAINT")) window.Client().installEventFilter(&quitter);
+        SolveFileNamedOnCommandLine(window, parsed.Operands);
+        return QApplication::exec();
+    });
 }

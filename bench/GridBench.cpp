@@ -8,9 +8,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <map>
 #include <string>
-#include <unistd.h>
 
 #include "app/PuzzleWindow.h"
 #include "grid/ClueWindow.h"
@@ -27,6 +25,7 @@
 #include "platform/SystemMetrics.h"
 #include "res/Layout.h"
 #include "res/Resources.h"
+#include "RatioReporter.h"
 
 namespace {
 
@@ -154,25 +153,9 @@ void BM_TypeKeySolverView(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeKeySolverView);
 
-// Reports as usual and keeps each benchmark's processor time per iteration for the ratios
-// (processor time, since the wall clock also counts whatever else the machine is doing).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // With repetitions the median stands for the benchmark.
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                times[run.run_name.function_name] = run.GetAdjustedCPUTime();
-    }
-    void PrintRatio(const char* what, const std::string& ours, const std::string& bare) const {
-        const auto a = times.find(ours), b = times.find(bare);
-        if (a == times.end() || b == times.end() || b->second <= 0) return;
-        std::printf("%-28s %6.2f x the bare QPainter loop\n", what, a->second / b->second);
-    }
-    std::map<std::string, double> times;
-};
+void PrintRatio(const RatioReporter& reporter, const char* what, const std::string& ours, const std::string& bare) {
+    if (const auto ratio = reporter.Ratio(ours, bare)) std::printf("%-28s %6.2f x the bare QPainter loop\n", what, *ratio);
+}
 
 }  // namespace
 
@@ -195,12 +178,13 @@ int main(int argc, char* argv[]) {
     window.Client().RepaintNow();
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    // Processor time, since the wall clock also counts whatever else the machine is doing.
+    RatioReporter reporter(RatioReporter::Clock::Processor);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("full repaint, 23 x 23:", "BM_PaintGrid", "BM_BareGrid");
-    reporter.PrintRatio("one keystroke:", "BM_TypeKey", "BM_BareKey");
-    reporter.PrintRatio("solver's view, repaint:", "BM_PaintGridSolverView", "BM_BareGrid");
-    reporter.PrintRatio("solver's view, keystroke:", "BM_TypeKeySolverView", "BM_BareKey");
+    PrintRatio(reporter, "full repaint, 23 x 23:", "BM_PaintGrid", "BM_BareGrid");
+    PrintRatio(reporter, "one keystroke:", "BM_TypeKey", "BM_BareKey");
+    PrintRatio(reporter, "solver's view, repaint:", "BM_PaintGridSolverView", "BM_BareGrid");
+    PrintRatio(reporter, "solver's view, keystroke:", "BM_TypeKeySolverView", "BM_BareKey");
     benchmark::Shutdown();
     return 0;
 }

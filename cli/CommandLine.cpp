@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
 #include <sstream>
 
 namespace plenk {
@@ -136,6 +137,17 @@ std::optional<int> CommandLine::AnswerHelpOrVersion(int argc, char** argv, std::
 
 int CommandLine::UsageError(const std::string& problem, std::ostream& err) const {
     err << program_ << ": " << problem << "\n" << Usage() << "\n";
+    return ExitUsage;
+}
+
+int CommandLine::Guarded(const std::function<int()>& work, std::ostream& err) const {
+    try {
+        return work();
+    } catch (const std::exception& e) {
+        err << program_ << ": " << e.what() << "\n";
+    } catch (...) {
+        err << program_ << ": stopped by an unexpected failure\n";
+    }
     return ExitUsage;
 }
 

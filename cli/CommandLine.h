@@ -48,6 +48,10 @@ public:
     // "plenkconv: PROBLEM" and where to find help, on `err`; returns ExitUsage.
     int UsageError(const std::string& problem, std::ostream& err = std::cerr) const;
 
+    // Runs the program's work, whose result is the exit code. An exception that reaches
+    // this far ends it with its message on `err` and ExitUsage: never an abort.
+    int Guarded(const std::function<int()>& work, std::ostream& err = std::cerr) const;
+
     std::string Usage() const;  // "usage: plenkfill [--seconds N] IN OUT"
     std::string Help() const;
     std::string Version() const;  // "plenkfill (Plenwick) 1.0.0"

@@ -1,8 +1,12 @@
 #pragma once
 // The clue editor ("Autoclue"): one entry of a finished grid at a time, its word and label
-// in a header and its clue in an edit field. The buttons walk the entries in clue order,
-// each move storing the clue being edited first. A window of its own, owned by the main
-// window, which takes no input while the editor is open, so the grid cannot change under it.
+// in a header and its clue, of any length, in an edit field, with a note of its length when
+// a classic reader sees less of it. The buttons walk the entries in clue order, each move
+// storing the clue being edited first. Beside that, the list of every entry with its clue,
+// which follows the walk and puts the editor on the entry chosen, and below it the
+// suggestions for the entry shown, which a double-click or Enter puts into the clue. A
+// window of its own, owned by the main window, which takes no input while the editor is
+// open, so the grid cannot change under it.
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -12,12 +16,15 @@
 #include "model/EntryRules.h"
 #include "platform/Gdi.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace plenk {
 
 class Dc;
+class TEntryClueList;
+class TSuggestionList;
 
 enum AutoclueControl : int {
     NextButton = 1,  // the default button, so Enter in the clue moves on
@@ -49,9 +56,14 @@ public:
     const EntryWalk& Walk() const { return walk_; }
     QLineEdit* Edit() const { return edit_; }
     QPushButton* Button(int id) const;
-    // The whole window's size, frame and caption included, as the layout gives it.
-    int WindowWidth() const { return windowWidth_; }
-    int WindowHeight() const { return windowHeight_; }
+    QLabel* LengthNote() const { return lengthNote_; }
+    TEntryClueList* ClueList() const { return clueList_; }
+    TSuggestionList* SuggestionList() const { return suggestions_; }
+    // The classic editing area (header, clue and buttons in their frame): its size as a
+    // window of its own, frame and caption included, as the layout gives it. The window
+    // itself is larger: the clue list stands to its right, the suggestions below it.
+    int AreaWidth() const { return areaWidth_; }
+    int AreaHeight() const { return areaHeight_; }
     // The header with the word and its label, repainted after every move.
     RectI HeaderRect() const { return headerRect_; }
 
@@ -63,20 +75,34 @@ private:
     using WalkMove = std::function<bool(EntryWalk&)>;
 
     void AddButton(int id, const char* caption, int x, int width, const char* name);
+    void AddClueList(int left, int height);
+    void AddSuggestions(int top);
     void StoreClue();
     void Move(const WalkMove& move);
+    void GoTo(int ordinal);
     void ShowClue();
+    void ShowLengthNote();
+    void ShowSuggestions();
+    void TakeSuggestion(const QString& text);
     bool HasSlot() const;
+    std::string Answer() const;
 
     ConstructHost& host_;
     int startPosition_;
-    int windowWidth_;
-    int windowHeight_;
+    int areaWidth_;
+    int areaHeight_;
     RectI headerRect_;
-    std::string clueText_;  // between the edit field and the clue slots
+    std::string clueText_;  // between the edit field and the clue slots, UTF-8
     EntryWalk walk_;
     QLineEdit* edit_ = nullptr;
     std::map<int, QPushButton*> buttons_;
+    QLabel* lengthNote_ = nullptr;
+    TEntryClueList* clueList_ = nullptr;
+    TSuggestionList* suggestions_ = nullptr;
 };
+
+// What the length note says of a clue: its length in characters, and how much of it a
+// classic reader, which keeps 60 characters of Windows ANSI, sees. Empty for no clue.
+std::string ClueLengthNote(const std::string& utf8);
 
 }  // namespace plenk

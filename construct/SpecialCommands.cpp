@@ -13,9 +13,11 @@
 #include "formats/CrosswordFiles.h"
 #include "model/EntryRules.h"
 #include "model/GridAnalysis.h"
+#include "model/MissingParts.h"
 #include "model/NoCase.h"
 #include "model/PathParts.h"
 #include "model/PuzzleFile.h"
+#include "model/PuzzleFileHold.h"
 #include "model/WholeFile.h"
 #include "platform/Alert.h"
 #include "platform/FileNames.h"
@@ -52,9 +54,24 @@ bool MayWrite(ConstructHost& host, const std::string& path, const char* caption)
 }
 
 bool WriteFileBytes(const std::string& path, const char* data, std::size_t size) {
-    if (WriteWholeFile(path, {data, size})) return true;
-    ReportError("Cannot write the file.");
+    const FileOutcome written = WriteWholeFile(path, {data, size});
+    if (written) return true;
+    ReportError("Cannot write the file: " + written.Problem + ".");
     return false;
+}
+
+// What each way out carries: a copy for solvers the clues (its grid is finished before it
+// is written), the exported picture the grid's letters, the clipboard the picture and the
+// clue lists.
+constexpr OutgoingParts CopyParts{.Clues = true};
+constexpr OutgoingParts PictureParts{.Answers = true};
+constexpr OutgoingParts ClipboardParts{.Clues = true, .Answers = true};
+
+// Before the puzzle goes out: what it lacks of what this way out carries, said, and the
+// user asked whether to go on all the same. True when nothing is missing or the user said OK.
+bool MayGoOut(ConstructHost& host, OutgoingParts parts, const std::string& goOn) {
+    const MissingParts missing = FindMissing(host.Record(), host.Document().Extras(), parts);
+    return missing.None() || AskToGoOn(&host.Window(), DescribeMissing(missing) + "\n\n" + goOn, MissingPartsCaption);
 }
 
 std::optional<std::string> ChooseExportFile(ConstructHost& host, const char* caption, std::string_view extension) {
@@ -68,14 +85,17 @@ std::optional<std::string> ChooseExportFile(ConstructHost& host, const char* cap
 
 void SaveAsPuzzle(ConstructHost& host, const std::string& path) {
     if (!MayWrite(host, path, "Puzzle already exists")) return;
-    if (!CreatePuzzleFile(path, host.Record())) {
-        ReportError("Cannot create the puzzle file.");
+    if (PuzzleFileHold::OpenElsewhere(path, host.Run().FileHold)) {
+        ReportError("Cannot create the puzzle file: it is open in another Plenwick window.");
         return;
     }
-    host.Run().PuzzleFile = path;
-    host.FilePaths().PuzzlePath = path;
-    host.ShowCaption(path);
+    if (const FileOutcome created = CreatePuzzleFile(path, host.Record()); !created) {
+        ReportError("Cannot create the puzzle file: " + created.Problem + ".");
+        return;
+    }
+    host.PuzzleSavedAs(path);
     host.Document().MarkSaved();
+    host.PuzzleWritten(path);
 }
 
 // A copy for solvers, .puz or .ipuz: the grid with a blank board, the clues, the title
@@ -86,6 +106,7 @@ void SaveAsCrossword(ConstructHost& host, const std::string& path, PuzzleFormat 
         ReportError("Every white square needs a letter before the puzzle can be saved as " + extension + ".");
         return;
     }
+    if (!MayGoOut(host, CopyParts, "Save it as " + extension + " all the same?")) return;
     if (!MayWrite(host, path, "File already exists")) return;
     const PuzzleExport exported = ExportForSolvers(host.Record(), host.Document().Extras(), TitleOfPath(path),
                                                    ReadSetting("Name", "Your Name"), format);
@@ -93,7 +114,7 @@ void SaveAsCrossword(ConstructHost& host, const std::string& path, PuzzleFormat 
         ReportError("Cannot save as " + extension + ": " + exported.Problem + ".");
         return;
     }
-    WriteFileBytes(path, exported.Bytes.data(), exported.Bytes.size());
+    if (WriteFileBytes(path, exported.Bytes.data(), exported.Bytes.size())) host.PuzzleWritten(path);
 }
 
 void ShowFindings(ConstructHost& host, const DialogTemplate& tmpl, const std::vector<std::string>& lines) {
@@ -145,6 +166,7 @@ void FindDupeCommand(ConstructHost& host) {
 }
 
 void ExportMetafileCommand(ConstructHost& host) {
+    if (!MayGoOut(host, PictureParts, "Export it all the same?")) return;
     const auto path = ChooseExportFile(host, "Export metafile", ".svg");
     if (!path) return;
     const QByteArray svg = GridPictureSvg(host.Record(), PictureTitle(host));
@@ -152,6 +174,7 @@ void ExportMetafileCommand(ConstructHost& host) {
 }
 
 void ExportEpsCommand(ConstructHost& host) {
+    if (!MayGoOut(host, PictureParts, "Export it all the same?")) return;
     const auto path = ChooseExportFile(host, "Export EPS", ".eps");
     if (!path) return;
     const std::string eps = GridPictureEps(host.Record(), PictureTitle(host));
@@ -159,6 +182,7 @@ void ExportEpsCommand(ConstructHost& host) {
 }
 
 void ExportClipperCommand(ConstructHost& host) {
+    if (!MayGoOut(host, ClipboardParts, "Copy it all the same?")) return;
     auto* data = new QMimeData;
     data->setImageData(GridPictureImage(host.Record(), ClipboardPixelsPerInch));
     data->setData(QStringLiteral("image/svg+xml"), GridPictureSvg(host.Record(), PictureTitle(host)));

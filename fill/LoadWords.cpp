@@ -9,18 +9,21 @@ namespace plenk {
 
 namespace {
 
-std::string CannotRead(const std::string& path) { return "Cannot read the word list " + path + "."; }
+std::string CannotRead(const std::string& path, const std::string& why) {
+    return "Cannot read the word list " + path + ": " + why + ".";
+}
 
-// Merges one list over what the lower lists gave; false when it cannot be read.
-bool MergeList(const ListChoice& choice, const std::string& builtInList, WordList& list, LoadedWords& loaded) {
+// Merges one list over what the lower lists gave; false, with why, when it cannot be read.
+bool MergeList(const ListChoice& choice, const std::string& builtInList, WordList& list, LoadedWords& loaded,
+               std::string& why) {
     if (choice.BuiltIn()) {
-        if (list.TotalCount() == 0) return ReadWordListFile(builtInList, list);  // the common case: read as it is
+        if (list.TotalCount() == 0) return ReadWordListFile(builtInList, list, &why);  // the common case: read as it is
         WordList builtIn;
-        if (!ReadWordListFile(builtInList, builtIn)) return false;
+        if (!ReadWordListFile(builtInList, builtIn, &why)) return false;
         MergeWords(builtIn, list);
         return true;
     }
-    const auto report = MergeUserListFile(choice.Path, list);
+    const auto report = MergeUserListFile(choice.Path, list, &why);
     if (!report) return false;
     loaded.Lists.insert(loaded.Lists.begin(), ListReport{choice.Path, *report});
     return true;
@@ -48,8 +51,9 @@ LoadedWords LoadWords(const WordChoice& choice, const std::string& builtInList) 
     // From the lowest priority up, so that each list's scores stand over those below it.
     for (auto it = choice.Lists.rbegin(); it != choice.Lists.rend(); ++it) {
         if (!it->On) continue;
-        if (!MergeList(*it, builtInList, list, loaded)) {
-            loaded.Problem = CannotRead(it->BuiltIn() ? builtInList : it->Path);
+        std::string why;
+        if (!MergeList(*it, builtInList, list, loaded, why)) {
+            loaded.Problem = CannotRead(it->BuiltIn() ? builtInList : it->Path, why);
             loaded.Lists.clear();
             return loaded;
         }

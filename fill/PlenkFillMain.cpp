@@ -6,12 +6,17 @@
 // "filled in T s, score S, N words" and exits 0; prints why and exits 1 when it finds no
 // fill; exits 2 on a bad option or a file it cannot read or write. The word list is each
 // FILE in the order given, a word taking the score of the first that names it, then
-// plenkapp.wds beside the program, unless --only says the FILEs alone.
+// plenkapp.wds beside the program, unless --only says the FILEs alone. The time limit
+// counts the whole run, the loading of the word lists included.
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/CommandLine.h"
@@ -20,6 +25,7 @@
 #include "fill/WordChoice.h"
 #include "fill/WordListFile.h"
 #include "formats/CrosswordFiles.h"
+#include "model/WholeFile.h"
 
 namespace {
 
@@ -72,7 +78,7 @@ CommandLine Options(Arguments& a) {
               })
         .Option("min-score", "N", "use no word scoring below N (0 to 100; 0)",
                 [&a](const std::string& v) { return ReadMinScore(v, a.MinScore); })
-        .Option("seconds", "N", "stop searching after N seconds (10)",
+        .Option("seconds", "N", "stop after N seconds from the start,\nthe loading of the word lists included (10)",
                 [&a](const std::string& v) { return ReadSeconds(v, a.Seconds); })
         .Option("seed", "N", "start the search from seed N (1): the same seed, the same fill",
                 [&a](const std::string& v) { return ReadNumber(v, a.Seed); })
@@ -113,28 +119,60 @@ int Fail(const std::string& problem) {
     return ExitBadInput;
 }
 
-}  // namespace
+using Clock = std::chrono::steady_clock;
 
-int main(int argc, char** argv) {
-    const auto start = std::chrono::steady_clock::now();
-    Arguments arguments;
-    const CommandLine line = Options(arguments);
-    const CommandLine::Parsed parsed = line.Parse(argc, argv);
-    if (parsed.Exit) return *parsed.Exit;
+// The time limit counts the whole run, from the start: word lists still loading when the
+// time is up end the run there, as a search that found no fill in time ends it.
+class LoadingDeadline {
+public:
+    explicit LoadingDeadline(Clock::time_point deadline) : watch_([this, deadline] { Watch(deadline); }) {}
+    ~LoadingDeadline() {
+        {
+            const std::lock_guard lock(mutex_);
+            loaded_ = true;
+        }
+        done_.notify_one();
+        watch_.join();
+    }
+    LoadingDeadline(const LoadingDeadline&) = delete;
+    LoadingDeadline& operator=(const LoadingDeadline&) = delete;
+
+private:
+    void Watch(Clock::time_point deadline) {
+        std::unique_lock lock(mutex_);
+        if (done_.wait_until(lock, deadline, [this] { return loaded_; })) return;
+        std::printf("No fill found within the time limit: the word list was still loading.\n");
+        std::fflush(stdout);
+        std::_Exit(ExitNoFill);  // nothing has been written yet
+    }
+
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool loaded_ = false;
+    std::thread watch_;
+};
+
+int FillPuzzle(const CommandLine& line, Arguments& arguments, const std::vector<std::string>& operands,
+               Clock::time_point start) {
     if (arguments.Only && arguments.Words.empty()) return line.UsageError("--only needs a list named with --words");
-    arguments.In = parsed.Operands[0];
-    arguments.Out = parsed.Operands[1];
+    arguments.In = operands[0];
+    arguments.Out = operands[1];
     const auto outFormat = FormatOfPath(arguments.Out);
     if (!FormatOfPath(arguments.In)) return line.UsageError(arguments.In + ": not a .plz, .puz or .ipuz file name");
     if (!outFormat) return line.UsageError(arguments.Out + ": not a .plz, .puz or .ipuz file name");
 
+    const auto deadline = start + std::chrono::milliseconds(static_cast<long long>(arguments.Seconds * 1000));
     PuzzleImport puzzle = ImportPuzzle(arguments.In);
     if (!puzzle.Ok()) return Fail(arguments.In + ": " + puzzle.Problem);
-    const auto words = ReadWords(arguments);
+    const auto words = [&] {
+        const LoadingDeadline loading(deadline);
+        return ReadWords(arguments);
+    }();
     if (!words) return ExitBadInput;
 
     FillOptions options;
-    options.TimeLimit = std::chrono::milliseconds(static_cast<long long>(arguments.Seconds * 1000));
+    options.TimeLimit =
+        std::max(std::chrono::milliseconds(0), std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()));
     options.Seed = arguments.Seed;
     const FillResult result = Fill(puzzle.Record, *words, options);
     if (result.Status != FillStatus::Filled) {
@@ -144,8 +182,22 @@ int main(int argc, char** argv) {
     PlaceFill(result, puzzle.Record);
     const PuzzleExport exported = ExportPuzzle(puzzle, *outFormat);
     if (exported.Outcome != ReadOutcome::Read) return Fail(arguments.Out + ": " + exported.Problem);
-    if (const auto problem = WriteFileWhole(arguments.Out, exported.Bytes)) return Fail(*problem);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (const FileOutcome written = WriteWholeFile(arguments.Out, exported.Bytes); !written)
+        return Fail("cannot write " + arguments.Out + ": " + written.Problem);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     std::printf("filled in %.2f s, score %d, %d words\n", seconds, result.Score, result.Entries);
     return ExitFilled;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto start = Clock::now();
+    Arguments arguments;
+    const CommandLine line = Options(arguments);
+    return line.Guarded([&] {
+        const CommandLine::Parsed parsed = line.Parse(argc, argv);
+        if (parsed.Exit) return *parsed.Exit;
+        return FillPuzzle(line, arguments, parsed.Operands, start);
+    });
 }

@@ -2,10 +2,13 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "fill/WordListFile.h"
+#include "model/WholeFile.h"
 
 namespace plenk {
 
@@ -104,43 +107,36 @@ UserListReport MergeUserWords(std::istream& in, WordList& list) {
     return report;
 }
 
-std::optional<UserListReport> MergeUserListFile(const std::string& path, WordList& list) {
-    std::ifstream in(path);
-    if (!in) return std::nullopt;
+std::optional<UserListReport> MergeUserListFile(const std::string& path, WordList& list, std::string* problem) {
+    FileContent content = ReadWholeFile(path, MaxWordListBytes);
+    if (!content.Bytes) {
+        if (problem) *problem = content.Problem;
+        return std::nullopt;
+    }
+    std::istringstream in(std::move(*content.Bytes));
     return MergeUserWords(in, list);
 }
 
 bool ScoreInUserListFile(const std::string& path, const std::string& word, int score) {
+    // A list that is there but cannot be read (a FIFO, one larger than any) is not written over.
+    const FileContent content = ReadWholeFile(path, MaxWordListBytes);
+    if (!content.Bytes && std::filesystem::exists(path)) return false;
     std::string text;
     bool placed = false;
     std::string lineEnd = "\n";
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (!in && std::filesystem::exists(path)) return false;
-        for (std::string line; std::getline(in, line);) {
-            if (line.ends_with('\r')) lineEnd = "\r\n";
-            const auto parsed = ParseLine(Trim(line));
-            if (parsed && parsed->Word == word) {
-                if (placed) continue;  // a later line for it would win over the new score
-                line = word + ";" + std::to_string(score) + (line.ends_with('\r') ? "\r" : "");
-                placed = true;
-            }
-            text += line + "\n";
+    std::istringstream in(content.Bytes.value_or(std::string()));
+    for (std::string line; std::getline(in, line);) {
+        if (line.ends_with('\r')) lineEnd = "\r\n";
+        const auto parsed = ParseLine(Trim(line));
+        if (parsed && parsed->Word == word) {
+            if (placed) continue;  // a later line for it would win over the new score
+            line = word + ";" + std::to_string(score) + (line.ends_with('\r') ? "\r" : "");
+            placed = true;
         }
+        text += line + "\n";
     }
     if (!placed) text += word + ";" + std::to_string(score) + lineEnd;
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out.write(text.data(), static_cast<std::streamsize>(text.size())) || !out.flush()) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
+    return static_cast<bool>(WriteWholeFile(path, text));
 }
 
 }  // namespace plenk

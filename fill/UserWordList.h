@@ -23,14 +23,16 @@ void MergeWords(const WordList& from, WordList& into);
 
 // A word repeated in the user's list takes the score of its last line.
 UserListReport MergeUserWords(std::istream& in, WordList& list);
-// Nothing when the file cannot be read; the list is then as it was.
-std::optional<UserListReport> MergeUserListFile(const std::string& path, WordList& list);
+// Nothing when the file cannot be read, one larger than MaxWordListBytes included; the
+// list is then as it was, and `problem`, when given, says why.
+std::optional<UserListReport> MergeUserListFile(const std::string& path, WordList& list,
+                                                std::string* problem = nullptr);
 
 // Gives `word` (a NormalWord) the score in the user's list file: its lines for the word
 // become one "WORD;SCORE" line in the place of the first, or the line is added at the end
 // (a file that does not exist yet is made). Every other line stays as it was. The file is
-// written whole to a temporary name beside it and renamed into place: false, the file as
-// it was, when that cannot be done.
+// written whole to a temporary name beside it, synced, and renamed into place: false, the
+// file as it was, when that cannot be done or the file there cannot be read.
 bool ScoreInUserListFile(const std::string& path, const std::string& word, int score);
 
 }  // namespace plenk

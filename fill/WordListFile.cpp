@@ -1,9 +1,9 @@
 #include "fill/WordListFile.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <string_view>
+
+#include "model/WholeFile.h"
 
 namespace plenk {
 
@@ -11,14 +11,6 @@ namespace {
 
 constexpr std::string_view Magic = "PLENKWDS";
 constexpr int CountBytes = 4;
-
-bool ReadWhole(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    bytes.resize(static_cast<std::size_t>(in.tellg()));
-    in.seekg(0);
-    return static_cast<bool>(in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())));
-}
 
 std::uint32_t ReadCount(std::string_view at) {
     std::uint32_t count = 0;
@@ -71,11 +63,14 @@ bool ParseWordList(std::string_view bytes, WordList& list) {
 
 }  // namespace
 
-bool ReadWordListFile(const std::string& path, WordList& list) {
-    std::string bytes;
-    if (!ReadWhole(path, bytes)) return false;
+bool ReadWordListFile(const std::string& path, WordList& list, std::string* problem) {
+    const FileContent content = ReadWholeFile(path, MaxWordListBytes);
     WordList read;
-    if (!ParseWordList(bytes, read)) return false;
+    const bool parsed = content.Bytes && ParseWordList(*content.Bytes, read);
+    if (!parsed) {
+        if (problem) *problem = content.Bytes ? "it is not a compiled word list" : content.Problem;
+        return false;
+    }
     list = std::move(read);
     return true;
 }
@@ -91,12 +86,7 @@ bool WriteWordListFile(const std::string& path, const WordList& list) {
             out += static_cast<char>(list.Score(length, i));
         }
     }
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file.write(out.data(), static_cast<std::streamsize>(out.size())) || !file.flush()) return false;
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
+    return static_cast<bool>(WriteWholeFile(path, out));
 }
 
 }  // namespace plenk

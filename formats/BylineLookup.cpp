@@ -17,7 +17,7 @@ constexpr std::size_t ReadLength = 79;
 std::optional<std::string> BylinesBeside(const QFileInfo& puzzle) {
     const QDir folder = puzzle.absoluteDir();
     for (const QString& name : folder.entryList({QString::fromLatin1(BylinesFileName)}, QDir::Files | QDir::Hidden))
-        if (auto text = ReadWholeFile(folder.filePath(name).toStdString())) return text;
+        if (auto text = ReadWholeFile(folder.filePath(name).toStdString(), MaxBylinesBytes).Bytes) return text;
     return std::nullopt;
 }
 

@@ -1,35 +1,19 @@
 #include "formats/CrosswordFiles.h"
 
-#include <cctype>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "formats/BylineLookup.h"
 #include "formats/Ipuz.h"
 #include "model/NoCase.h"
 #include "model/PlzTrailer.h"
 #include "model/PuzFile.h"
+#include "model/PuzzleFile.h"
+#include "model/WholeFile.h"
+#include "model/WindowsAnsi.h"
 
 namespace plenk {
 
 namespace {
-
-std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
 
 PuzzleImport Failed(ReadOutcome outcome, std::string problem) {
     PuzzleImport result;
@@ -141,15 +125,26 @@ std::optional<PuzzleFormat> FormatOfPath(std::string_view path) {
     return std::nullopt;
 }
 
+std::uint64_t MaxFileBytes(PuzzleFormat format) {
+    switch (format) {
+    case PuzzleFormat::Plz: return MaxPuzzleFileBytes;
+    case PuzzleFormat::Puz: return 1024 * 1024;
+    case PuzzleFormat::Ipuz: return 4 * 1024 * 1024;
+    }
+    return 0;
+}
+
 PuzzleImport ImportPuzzle(const std::string& path) {
     const auto format = FormatOfPath(path);
     if (!format) return Failed(ReadOutcome::BadFile, "not a .plz, .puz or .ipuz file");
-    const auto bytes = ReadBytes(path);
-    if (!bytes) return Failed(ReadOutcome::BadFile, "cannot be read: " + std::string(std::strerror(errno)));
+    const FileContent read = ReadWholeFile(path, MaxFileBytes(*format));
+    if (!read.Bytes) return Failed(ReadOutcome::BadFile, "cannot be read: " + read.Problem);
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(read.Bytes->data()),
+                                              read.Bytes->size());
     switch (*format) {
-    case PuzzleFormat::Plz: return ImportPlz(path, *bytes);
-    case PuzzleFormat::Puz: return ImportCrossword(path, ReadPuzFile(*bytes));
-    case PuzzleFormat::Ipuz: return ImportCrossword(path, ReadIpuz(*bytes));
+    case PuzzleFormat::Plz: return ImportPlz(path, bytes);
+    case PuzzleFormat::Puz: return ImportCrossword(path, ReadPuzFile(bytes));
+    case PuzzleFormat::Ipuz: return ImportCrossword(path, ReadIpuz(bytes));
     }
     return {};
 }
@@ -173,33 +168,6 @@ PuzzleExport ExportForSolvers(const PuzzleRecord& record, const PuzzleExtras& ex
     copy.Name = title;
     copy.BylineAuthor = author;
     return Export(copy, format, PuzControls::Blanked);
-}
-
-std::optional<std::string> WriteFileWhole(const std::string& path, std::string_view bytes) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) return "cannot write in " + folder.string() + ": " + std::strerror(errno);
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
-    const int writeError = written == bytes.size() ? 0 : errno ? errno : EIO;
-    const mode_t mask = umask(0);  // mkstemp makes the file private; give it the usual mode
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    const bool closed = ::close(fd) == 0;
-    if (writeError || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const std::string why = std::strerror(writeError ? writeError : errno);
-        std::remove(temporary.c_str());
-        return "cannot write " + path + ": " + why;
-    }
-    return std::nullopt;
 }
 
 }  // namespace plenk

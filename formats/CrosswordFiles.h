@@ -2,6 +2,7 @@
 // Puzzle files of the three formats the program knows, told apart by their extension:
 // its own .plz (the record and the trailer after it), and .puz and .ipuz, which become a
 // record and its extras on the way in.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@ enum class PuzzleFormat { Plz, Puz, Ipuz };
 
 // By the extension, without regard to case; nothing for any other name.
 std::optional<PuzzleFormat> FormatOfPath(std::string_view path);
+
+// No puzzle file of the format is larger; a larger one is refused unread. A .puz holds a
+// grid of two bytes a square and its clues, a few kilobytes; an .ipuz spells the same out
+// as JSON, with room for notes and explanations.
+std::uint64_t MaxFileBytes(PuzzleFormat format);
 
 // A puzzle file read into a record and its extras, with what they could not hold.
 struct PuzzleImport {
@@ -53,9 +59,5 @@ PuzzleExport ExportPuzzle(const PuzzleImport& puzzle, PuzzleFormat format);
 // (UTF-8). A .puz copy carries a blank for every control character of its text.
 PuzzleExport ExportForSolvers(const PuzzleRecord& record, const PuzzleExtras& extras, const std::string& title,
                               const std::string& author, PuzzleFormat format);
-
-// Writes the bytes whole to a temporary file in the same folder and renames it into place,
-// so that a failure never leaves half a file under the name. The reason when it fails.
-std::optional<std::string> WriteFileWhole(const std::string& path, std::string_view bytes);
 
 }  // namespace plenk

@@ -27,4 +27,18 @@ std::string AnswerText(const PuzzleRecord& p, const PuzzleExtras& e, Square s) {
     return answer == 0 ? std::string() : std::string(1, static_cast<char>(answer));
 }
 
+std::string EntryAnswer(const PuzzleRecord& p, const PuzzleExtras& e, const Entry& entry) {
+    std::string answer;
+    for (const Square s : EntrySquares(entry)) answer += AnswerText(p, e, s);
+    return answer;
+}
+
+std::string AnswerLetters(std::string_view text) {
+    std::string letters;
+    for (const char c : text)
+        if (std::isalpha(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80)
+            letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return letters;
+}
+
 }  // namespace plenk

@@ -201,4 +201,11 @@ bool WalkFind(const PuzzleRecord& p, EntryWalk& w, int col, int row, Dir highlig
     return false;
 }
 
+bool WalkTo(const PuzzleRecord& p, EntryWalk& w, int ordinal) {
+    w = EntryWalk{};
+    while (w.ClueSlot < ordinal)
+        if (!Advance(p, w)) return false;
+    return w.OnEntry();
+}
+
 }  // namespace plenk

@@ -61,5 +61,9 @@ void WalkNextUnclued(const PuzzleRecord& p, EntryWalk& w);
 // the letters from (col, row) to the end of the run in the highlight direction. Without a
 // match it ends on the last entry and returns false.
 bool WalkFind(const PuzzleRecord& p, EntryWalk& w, int col, int row, Dir highlight);
+// Restarts the walk and stops on the entry at place `ordinal` of the walk (from 1), as a
+// list of the entries chooses one. Without one there it ends on the last entry and
+// returns false.
+bool WalkTo(const PuzzleRecord& p, EntryWalk& w, int ordinal);
 
 }  // namespace plenk

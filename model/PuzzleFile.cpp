@@ -1,44 +1,42 @@
 #include "model/PuzzleFile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
-
-#include "model/WholeFile.h"
 
 namespace plenk {
 
-namespace {
-
-// Writes all of `bytes` at offset 0 of an open file.
-bool WriteAll(int fd, const RecordBytes& bytes) {
+bool ReadRecordBytes(int fd, RecordBytes& bytes) {
+    bytes.fill(0);
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (n <= 0) return false;
+        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
         done += static_cast<std::size_t>(n);
     }
     return true;
 }
 
-}  // namespace
-
-bool ReadPuzzleFile(const std::string& path, PuzzleRecord& record) {
-    const int fd = OpenRegularFile(path, O_RDWR);
-    if (fd < 0) return false;
-    std::vector<std::uint8_t> bytes(RecordSize, 0);
+bool WriteRecordBytes(int fd, const RecordBytes& bytes) {
     std::size_t done = 0;
-    bool failed = false;
     while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (n < 0) failed = true;
-        if (n <= 0) break;
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         done += static_cast<std::size_t>(n);
     }
-    ::close(fd);
-    if (failed) return false;
+    return ::fsync(fd) == 0;
+}
+
+bool RecordFromBytes(const RecordBytes& bytes, PuzzleRecord& record) {
     PuzzleRecord loaded;
     Deserialize(bytes, loaded);
     if (loaded.Size < 1 || loaded.Size > GridMax) return false;
@@ -46,15 +44,26 @@ bool ReadPuzzleFile(const std::string& path, PuzzleRecord& record) {
     return true;
 }
 
-bool WritePuzzleFile(const std::string& path, const PuzzleRecord& record) {
-    const int fd = OpenRegularFile(path, O_RDWR);
-    if (fd < 0) return false;
-    const bool written = WriteAll(fd, Serialize(record));
-    const bool closed = ::close(fd) == 0;
-    return written && closed;
+bool ReadPuzzleFile(const std::string& path, PuzzleRecord& record) {
+    const OpenedFile file = OpenRegularFile(path, O_RDONLY, MaxPuzzleFileBytes);
+    if (file.Fd < 0) return false;
+    RecordBytes bytes;
+    const bool read = ReadRecordBytes(file.Fd, bytes);
+    ::close(file.Fd);
+    return read && RecordFromBytes(bytes, record);
 }
 
-bool CreatePuzzleFile(const std::string& path, const PuzzleRecord& record) {
+FileOutcome WritePuzzleFile(const std::string& path, const PuzzleRecord& record) {
+    // However large the file has grown meanwhile: only its first bytes are written.
+    const OpenedFile file = OpenRegularFile(path, O_RDWR, UINT64_MAX);
+    if (file.Fd < 0) return {file.Problem};
+    FileOutcome outcome;
+    if (!WriteRecordBytes(file.Fd, Serialize(record))) outcome.Problem = SystemWords(errno);
+    if (::close(file.Fd) != 0 && outcome) outcome.Problem = SystemWords(errno);
+    return outcome;
+}
+
+FileOutcome CreatePuzzleFile(const std::string& path, const PuzzleRecord& record) {
     const RecordBytes bytes = Serialize(record);
     return WriteWholeFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
@@ -65,8 +74,9 @@ bool FileExists(const std::string& path) {
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
-    if (FileExists(to)) return false;
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    if (FileExists(to) || std::rename(from.c_str(), to.c_str()) != 0) return false;
+    SyncFolderOf(to);  // the new name on the disk before anything is written under it
+    return true;
 }
 
 }  // namespace plenk

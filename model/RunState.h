@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/GridShading.h"
+#include "model/PuzzleFileHold.h"
 #include "model/PuzzleRecord.h"
 
 namespace plenk {
@@ -27,6 +28,7 @@ struct RunState {
     plenk::PrintStyle PrintStyle = plenk::PrintStyle::Manuscript;
     std::string PrintTitle;      // at most 29 characters
     std::string PuzzleFile;      // the file the record is read from and saved to; empty: none
+    PuzzleFileHold FileHold;     // the lock on PuzzleFile while it is open, and what it was when last read or written
     bool SolverView = false;     // entry numbers, numbered clue lists, keys to move, check and reveal
     // The solver's view's choices: letters typed go in pencil; Tab passes over entries
     // with no empty square.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,31 @@ std::string FolderOf(const std::string& path) {
 
 std::string NameOf(const std::string& path) { return SplitPath(path, Slash).Name(); }
 
+FileOutcome Failed(std::string problem) { return {std::move(problem)}; }
+FileOutcome FailedWithErrno() { return Failed(SystemWords(errno)); }
+
+std::string NotAFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a folder";
+    if (S_ISFIFO(mode)) return "it is a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
+    if (S_ISSOCK(mode)) return "it is a socket";
+    return "it is not a regular file";
+}
+
+std::string TooLarge(std::uint64_t size, std::uint64_t limit) {
+    return "it is " + std::to_string(size) + " bytes, larger than such a file can be (at most " +
+           std::to_string(limit) + ")";
+}
+
+// What keeps a file from being read, if anything.
+std::string ProblemWith(const struct stat& st, std::uint64_t limit) {
+    if (!S_ISREG(st.st_mode)) return NotAFile(st.st_mode);
+    if (static_cast<std::uint64_t>(st.st_size) > limit) return TooLarge(static_cast<std::uint64_t>(st.st_size), limit);
+    return {};
+}
+
+OpenedFile Refused(std::string problem) { return {-1, 0, std::move(problem)}; }
+
 // The file a write replaces: `path` itself, or the file its symbolic link points to, so
 // that the link stays a link.
 std::string ReplacedFile(const std::string& path) {
@@ -36,7 +62,11 @@ bool WriteAll(int fd, std::string_view bytes) {
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         done += static_cast<std::size_t>(n);
     }
     return true;
@@ -54,37 +84,49 @@ int CreateTemporary(const std::string& target, std::string& name) {
     return -1;
 }
 
-// The rename itself reaches the disk only with its folder.
-void SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+// The bytes into the open temporary file, with the old file's permissions, on the disk.
+FileOutcome FillTemporary(int fd, std::string_view bytes, const struct stat* old) {
+    if (!WriteAll(fd, bytes)) return FailedWithErrno();
+    if (old) {
+        if (::fchmod(fd, old->st_mode & 07777) != 0) return FailedWithErrno();
+        [[maybe_unused]] const int owned = ::fchown(fd, old->st_uid, old->st_gid);  // only root can; others keep theirs
+    }
+    if (::fsync(fd) != 0) return FailedWithErrno();
+    return {};
 }
 
 }  // namespace
 
-bool WriteWholeFile(const std::string& path, std::string_view bytes) {
+// The rename itself reaches the disk only with its folder.
+FileOutcome SyncFolderOf(const std::string& path) {
+    const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return {};
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int error = errno;
+    ::close(fd);
+    if (!synced) return Failed(SystemWords(error));
+    return {};
+}
+
+std::string SystemWords(int error) { return std::strerror(error); }
+
+FileOutcome WriteWholeFile(const std::string& path, std::string_view bytes) {
     const std::string target = ReplacedFile(path);
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
+    if (replacing && !S_ISREG(old.st_mode)) return Failed(NotAFile(old.st_mode));
+    if (replacing && ::access(target.c_str(), W_OK) != 0) return FailedWithErrno();
     std::string temporary;
     const int fd = CreateTemporary(target, temporary);
-    if (fd < 0) return false;
-    bool written = WriteAll(fd, bytes);
-    if (written && replacing) {
-        written = ::fchmod(fd, old.st_mode & 07777) == 0;
-        [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);  // only root can; others keep theirs
-    }
-    written = written && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (fd < 0) return FailedWithErrno();
+    FileOutcome written = FillTemporary(fd, bytes, replacing ? &old : nullptr);
+    if (::close(fd) != 0 && written) written = FailedWithErrno();
+    if (written && ::rename(temporary.c_str(), target.c_str()) != 0) written = FailedWithErrno();
+    if (!written) {
         ::unlink(temporary.c_str());
-        return false;
+        return written;
     }
-    SyncFolder(FolderOf(target));
-    return true;
+    return SyncFolderOf(target);
 }
 
 bool IsRegularFile(const std::string& path) {
@@ -92,37 +134,46 @@ bool IsRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-int OpenRegularFile(const std::string& path, int flags) {
+OpenedFile OpenRegularFile(const std::string& path, int flags, std::uint64_t limit) {
     // Looked at before opening, since opening some devices already acts; checked again on
     // what was opened, which cannot block, in case the name changed in between.
-    if (!IsRegularFile(path)) return -1;
-    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return -1;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::stat(path.c_str(), &st) != 0) return Refused(SystemWords(errno));
+    if (std::string problem = ProblemWith(st, limit); !problem.empty()) return Refused(std::move(problem));
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Refused(SystemWords(errno));
+    if (std::string problem = ::fstat(fd, &st) != 0 ? SystemWords(errno) : ProblemWith(st, limit); !problem.empty()) {
         ::close(fd);
-        return -1;
+        return Refused(std::move(problem));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
+    return {fd, static_cast<std::uint64_t>(st.st_size), {}};
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    const int fd = OpenRegularFile(path, O_RDONLY);
-    if (fd < 0) return std::nullopt;
-    std::string content;
+FileContent ReadWholeFile(const std::string& path, std::uint64_t limit) {
+    FileContent content;
+    const OpenedFile file = OpenRegularFile(path, O_RDONLY, limit);
+    if (file.Fd < 0) {
+        content.Problem = file.Problem;
+        return content;
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(file.Size));
     char buffer[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    // A file that grows while it is read stops at the limit all the same.
+    while (bytes.size() <= limit) {
+        const ssize_t n = ::read(file.Fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
+            content.Problem = SystemWords(errno);
+            break;
         }
         if (n == 0) break;
-        content.append(buffer, static_cast<std::size_t>(n));
+        bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fd);
+    ::close(file.Fd);
+    if (content.Problem.empty() && bytes.size() > limit) content.Problem = TooLarge(bytes.size(), limit);
+    if (content.Problem.empty()) content.Bytes = std::move(bytes);
     return content;
 }
 

@@ -22,4 +22,9 @@ void ReportError(const std::string& text) {
     MessageBox(MessageOwner(), text, "Plenwick alert !", MB_OK | MB_ICONEXCLAMATION);
 }
 
+bool AskToGoOn(QWidget* owner, const std::string& text, const std::string& caption) {
+    MessageBeep(0);
+    return MessageBox(owner, text, caption, MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) == IDOK;
+}
+
 }  // namespace plenk

@@ -2,6 +2,7 @@
 // File names. Names on disk are found whatever their case: puzzles from old disks are
 // upper case, and the program's own files (the settings, help and bylines files) may have
 // come either way.
+#include <cstdint>
 #include <string>
 
 #include "model/PuzzleFolder.h"

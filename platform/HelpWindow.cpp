@@ -13,6 +13,9 @@ namespace plenk {
 
 namespace {
 
+// The program's own help file is some tens of kilobytes; nothing larger is read.
+constexpr std::uint64_t MaxHelpFileBytes = 16 * 1024 * 1024;
+
 class HelpWindow : public QWidget {
 public:
     HelpWindow() {
@@ -62,7 +65,7 @@ bool WinHelp(QWidget*, const std::string& helpFile, HelpCommand command, int con
         if (Window()) Window()->close();
         return true;
     }
-    const auto text = ReadWholeFile(helpFile);
+    const auto text = ReadWholeFile(helpFile, MaxHelpFileBytes).Bytes;
     if (!text) return false;
     const QString html = QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()));
     if (!Window()) Window() = new HelpWindow;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/NoCase.h"
+#include "model/PuzzleFile.h"
 #include "model/WholeFile.h"
 
 namespace plenk {
@@ -25,6 +26,7 @@ std::string Trim(const std::string& s) {
 // The file as lines, with what a rewrite keeps of it: the byte-order mark that some
 // editors put first, and its line ends (those of its first line).
 struct ProfileText {
+    bool unreadable = false;  // the file is there, but could not be read
     bool byteOrderMark = false;
     std::string lineEnd = "\n";
     std::vector<std::string> lines;
@@ -38,7 +40,9 @@ struct ProfileText {
 
 ProfileText ReadProfile(const std::string& path) {
     ProfileText text;
-    std::string content = ReadWholeFile(path).value_or(std::string());
+    FileContent read = ReadWholeFile(path, MaxSettingsBytes);
+    text.unreadable = !read.Bytes && FileExists(path);
+    std::string content = std::move(read.Bytes).value_or(std::string());
     if (content.starts_with(ByteOrderMark)) {
         text.byteOrderMark = true;
         content.erase(0, ByteOrderMark.size());
@@ -146,6 +150,7 @@ int GetPrivateProfileInt(const std::string& section, const std::string& key, int
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path) {
     ProfileText text = ReadProfile(path);
+    if (text.unreadable) return false;
     std::vector<std::string>& lines = text.lines;
     const std::string entry = key + "=" + OneLine(value);
     if (const auto span = FindSection(lines, section)) {
@@ -163,7 +168,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
         lines.push_back("[" + section + "]");
         lines.push_back(entry);
     }
-    return WriteWholeFile(path, text.Joined());
+    return static_cast<bool>(WriteWholeFile(path, text.Joined()));
 }
 
 }  // namespace plenk

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "model/MissingParts.h"
+#include "platform/Alert.h"
 #include "platform/FileNames.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
@@ -22,6 +24,23 @@ bool MayReplace(QWidget* owner, const std::string& file) {
                       MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
+// The manuscript lists the clues with their answers, the puzzle page the clues under an
+// empty grid, the solution grid the answers; the numbered grid shows neither.
+OutgoingParts PrintedParts(PrintStyle style) {
+    switch (style) {
+    case PrintStyle::Manuscript: return {.Clues = true, .Answers = true};
+    case PrintStyle::PuzzlePage: return {.Clues = true};
+    case PrintStyle::SolutionGrid: return {.Answers = true};
+    case PrintStyle::NumberedGrid: break;
+    }
+    return {};
+}
+
+bool MayPrint(QWidget* owner, const PuzzleRecord& puzzle, const PuzzleExtras& extras, PrintStyle style) {
+    const MissingParts missing = FindMissing(puzzle, extras, PrintedParts(style));
+    return missing.None() || AskToGoOn(owner, DescribeMissing(missing) + "\n\nPrint it all the same?", MissingPartsCaption);
+}
+
 }  // namespace
 
 void PrintCommand(QWidget* mainWindow, Printer* printer, const std::string& puzzlePath, const PuzzleRecord& puzzle,
@@ -30,7 +49,7 @@ void PrintCommand(QWidget* mainWindow, Printer* printer, const std::string& puzz
     // A PDF job's file goes beside the puzzle.
     printer->SetJobDirectory(QFileInfo(QString::fromStdString(puzzlePath)).absolutePath().toStdString());
     TPrintStyleDialog dialog(mainWindow, *printer, state, extras.Title);
-    if (ExecDialog(dialog) != IDOK) return;
+    if (ExecDialog(dialog) != IDOK || !MayPrint(mainWindow, puzzle, extras, state.PrintStyle)) return;
     TPuzzlePrintout printout(FileNamePart(puzzlePath), puzzle, extras, state);
     if (!printer->PrintsToPdf()) {
         printer->Print(mainWindow, printout);

@@ -13,7 +13,8 @@ struct RunState;
 
 // Asks for the print style and title (offering the puzzle's own title), keeps them in the
 // run state, then prints the puzzle, opened from `puzzlePath`, with its extras, in that
-// style. Without a printer nothing happens.
+// style. A style that prints clues or answers the puzzle lacks first says what is missing
+// and asks whether to print all the same. Without a printer nothing happens.
 void PrintCommand(QWidget* mainWindow, Printer* printer, const std::string& puzzlePath, const PuzzleRecord& puzzle,
                   const PuzzleExtras& extras, RunState& state);
 void PrinterSetupCommand(QWidget* owner, Printer& printer);

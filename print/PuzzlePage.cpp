@@ -39,7 +39,7 @@ constexpr FontSpec ClueFont{"Helv", 16, 5, 400, Swiss};
 // The author from the bylines file in the current folder, "a Plenwick puzzle" without one.
 std::string BylineFromFile(const std::string& jobTitle) {
     const std::string key = jobTitle.substr(0, jobTitle.size() >= 4 ? jobTitle.size() - 4 : 0);
-    std::istringstream in(ReadWholeFile(FindFileNoCase("", BylinesFileName)).value_or(std::string()));
+    std::istringstream in(ReadWholeFile(FindFileNoCase("", BylinesFileName), MaxBylinesBytes).Bytes.value_or(std::string()));
     std::string line;
     while (in && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

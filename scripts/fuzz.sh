@@ -39,8 +39,13 @@ cp "$seeds/trailer/today.plz" "$seeds/plz/"
 cp "$top/puzzles/plenkapp.ini" "$seeds/profile/"
 { echo MEADOW; cat "$build/bin/puzzles/plenk.bys"; } > "$seeds/bylines/plenk.bys"
 
-# The settings, bylines and .plz targets go through files: keep them in memory when we can.
-[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
+# The settings, bylines and .plz targets go through files: keep them in memory when we can,
+# each target in a folder of its own, taken away after it (the targets take away their own
+# folders when they end, but not when they stop on a fault).
+scratch_root=${TMPDIR:-/tmp}
+[ -d /dev/shm ] && [ -w /dev/shm ] && scratch_root=/dev/shm
+scratch=
+trap '[ -n "$scratch" ] && rm -rf "$scratch"' EXIT
 declare -A seed_of=([fuzz_plz]=plz [fuzz_trailer]=trailer [fuzz_puz]=puz [fuzz_ipuz]=ipuz [fuzz_profile]=profile
                    [fuzz_bylines]=bylines)
 failed=0
@@ -50,7 +55,8 @@ for target in fuzz_plz fuzz_trailer fuzz_profile fuzz_bylines fuzz_puz fuzz_ipuz
   mkdir -p "$corpus"
   echo "== $target for $seconds s"
   log="$build/fuzz/$target.log"
-  if (cd "$build/fuzz" && ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen \
+  scratch=$(mktemp -d "$scratch_root/plenk-fuzz.XXXXXX")
+  if (cd "$build/fuzz" && TMPDIR="$scratch" ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen \
         "./$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=4096 \
         "$corpus" "$seeds/${seed_of[$target]}" >"$log" 2>&1); then
     result=ok
@@ -59,6 +65,8 @@ for target in fuzz_plz fuzz_trailer fuzz_profile fuzz_bylines fuzz_puz fuzz_ipuz
     failed=1
     tail -n 40 "$log"
   fi
+  rm -rf "$scratch"
+  scratch=
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
   summary+=("$target: $runs executions, $result")
 done

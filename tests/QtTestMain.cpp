@@ -10,8 +10,14 @@
 #include "res/Resources.h"
 #endif
 #include "tests/DrawingTranscript.h"
+#ifdef PLENK_OWN_MOUNT_NAMESPACE
+#include "tests/SmallDisk.h"
+#endif
 
 int main(int argc, char* argv[]) {
+#ifdef PLENK_OWN_MOUNT_NAMESPACE
+    plenk::test::EnterOwnMountNamespace();  // before the toolkit starts a thread
+#endif
     qputenv("QT_QPA_PLATFORM", "offscreen");
     plenk::test::StartDrawingTranscripts(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

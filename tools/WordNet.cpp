@@ -1,10 +1,12 @@
 #include "tools/WordNet.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <fstream>
-#include <sstream>
 #include <vector>
+
+#include "fill/WordNetSenses.h"
 
 namespace plenk {
 
@@ -37,26 +39,12 @@ struct Synset {
     bool Instance = false;           // a named thing: a person, a place
 };
 
-// "00001740 03 n 01 entity 0 003 ~ 00001930 n 0000 ... | gloss"
 bool ParseSynset(const std::string& line, Synset& synset) {
-    if (line.empty() || line[0] == ' ') return false;  // the licence at the top
-    std::istringstream fields(line);
-    std::string offset, type, count;
-    if (!(fields >> offset >> synset.LexFile >> type >> count)) return false;
-    const int words = std::stoi(count, nullptr, 16);
-    for (int i = 0; i < words; ++i) {
-        std::string word, lexId;
-        if (!(fields >> word >> lexId)) return false;
-        if (const auto marker = word.find('('); marker != std::string::npos) word.resize(marker);  // "big(a)"
-        synset.Words.push_back(word);
-    }
-    int pointers = 0;
-    fields >> pointers;
-    for (int i = 0; i < pointers; ++i) {
-        std::string symbol, target, pos, source;
-        if (!(fields >> symbol >> target >> pos >> source)) return false;
-        if (symbol == "@i") synset.Instance = true;
-    }
+    DataLine data;
+    if (!ParseDataLine(line, data)) return false;
+    synset.LexFile = data.LexFile;
+    synset.Words = std::move(data.Words);
+    synset.Instance = std::find(data.Pointers.begin(), data.Pointers.end(), "@i") != data.Pointers.end();
     return true;
 }
 

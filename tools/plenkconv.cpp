@@ -14,6 +14,7 @@
 #include "cli/CommandLine.h"
 #include "formats/CrosswordFiles.h"
 #include "model/EntryRules.h"
+#include "model/WholeFile.h"
 
 namespace {
 
@@ -48,14 +49,9 @@ int CluedEntries(const PuzzleRecord& p) {
     return clued;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const CommandLine line = Options();
-    const CommandLine::Parsed parsed = line.Parse(argc, argv);
-    if (parsed.Exit) return *parsed.Exit;
-    const std::string& in = parsed.Operands[0];
-    const std::string& out = parsed.Operands[1];
+int Convert(const CommandLine& line, const std::vector<std::string>& operands) {
+    const std::string& in = operands[0];
+    const std::string& out = operands[1];
     const auto inFormat = FormatOfPath(in);
     const auto outFormat = FormatOfPath(out);
     if (!inFormat) return line.UsageError(in + ": not a .plz, .puz or .ipuz file name");
@@ -66,8 +62,8 @@ int main(int argc, char** argv) {
     if (!puzzle.Ok()) return Fail(puzzle.Outcome, in, puzzle.Problem);
     const PuzzleExport exported = ExportPuzzle(puzzle, *outFormat);
     if (exported.Outcome != ReadOutcome::Read) return Fail(exported.Outcome, in, exported.Problem);
-    if (const auto problem = WriteFileWhole(out, exported.Bytes)) {
-        std::cerr << "plenkconv: " << *problem << "\n";
+    if (const FileOutcome written = WriteWholeFile(out, exported.Bytes); !written) {
+        std::cerr << "plenkconv: cannot write " << out << ": " << written.Problem << "\n";
         return BadInput;
     }
 
@@ -78,4 +74,15 @@ int main(int argc, char** argv) {
               << CountEntries(puzzle.Record) << " entries, " << CluedEntries(puzzle.Record) << " with clues; "
               << (report.Empty() ? std::string("nothing left out") : report.Describe()) << "\n";
     return Converted;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine line = Options();
+    return line.Guarded([&] {
+        const CommandLine::Parsed parsed = line.Parse(argc, argv);
+        if (parsed.Exit) return *parsed.Exit;
+        return Convert(line, parsed.Operands);
+    });
 }

@@ -192,6 +192,7 @@ TEST_F(CommandsTest, AFailedSaveIsReportedWithoutTheConfirmation) {
         EXPECT_EQ(script.asked.back().caption, "Plenwick alert !") << construct;
         EXPECT_TRUE(document.Changed()) << construct;
         EXPECT_EQ(script.unanswered, 0);
+        document.MarkSaved();  // the next open has nothing to settle
     }
 }
 
@@ -436,13 +437,17 @@ TEST_F(CommandsTest, PrintingTakesThePuzzlesTitleAuthorAndWholeClues) {
                      offered = d.ItemText(141);
                      d.CheckItem(135, true);  // Puzzle page
                      d.Press(IDOK);
-                 }}).ThenId(IDOK);
+                 }})
+        .ThenId(IDOK)   // printed all the same, though its other entries have no clue
+        .ThenId(IDOK);  // where it went
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window->windowHandle(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(offered, "Going Green");
     EXPECT_EQ(script.unanswered, 0);
+    ASSERT_EQ(script.asked.size(), 4u);
+    EXPECT_EQ(script.asked[2].caption, "Puzzle not finished");
     const std::string pdf = Path("TODAY.pdf");
     ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
     const std::string text = test::RunPdfToText(pdf, {"-enc", "UTF-8", "-raw"});

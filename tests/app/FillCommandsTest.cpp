@@ -396,9 +396,10 @@ TEST_F(FillCommandsTest, TheBuiltInListOffersNoBlockedWordButTheUsersListCan) {
 
 TEST_F(FillCommandsTest, AListThatCannotBeReadIsReportedAndNothingElseHappens) {
     const struct { const char* name; std::string folder; std::string userList; std::string alert; } cases[] = {
-        {"no compiled list", Path("nowhere"), "", "Cannot read the word list " + Path("nowhere/plenkapp.wds") + "."},
+        {"no compiled list", Path("nowhere"), "",
+         "Cannot read the word list " + Path("nowhere/plenkapp.wds") + ": No such file or directory."},
         {"no user's list", dir.path().toStdString(), "missing.txt",
-         "Cannot read the word list " + Path("missing.txt") + "."},
+         "Cannot read the word list " + Path("missing.txt") + ": No such file or directory."},
     };
     OpenForConstruction(Corner);
     ClickSquare(1, 1);

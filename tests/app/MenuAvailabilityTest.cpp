@@ -29,14 +29,18 @@ const ModalPath ModalPaths[] = {
     {"Revert cancelled", [](ModalScript& s) { s.ThenId(IDCANCEL); }, CM_REVERT},
     {"Printer Setup", [](ModalScript& s) { s.ThenId(IDCANCEL); }, CM_PRINTER_SETUP},
     {"Print cancelled", [](ModalScript& s) { s.ThenId(IDCANCEL); }, CM_PRINT},
+    // The puzzle has neither clues nor every letter: the manuscript asks whether to go on.
+    {"Print of an unfinished puzzle, cancelled",
+     [](ModalScript& s) { s.Then({IDOK, std::nullopt, [](TemplateDialog& d) { d.Press(IDOK); }}).ThenId(IDCANCEL); },
+     CM_PRINT},
     {"Print to a PDF file",
      [](ModalScript& s) {
-         s.Then({IDOK, std::nullopt, [](TemplateDialog& d) { d.Press(IDOK); }}).ThenId(IDOK);  // where it went
+         s.Then({IDOK, std::nullopt, [](TemplateDialog& d) { d.Press(IDOK); }}).ThenId(IDOK).ThenId(IDOK);  // where it went
      },
      CM_PRINT},
     {"Print over that file, not replaced",
      [](ModalScript& s) {
-         s.Then({IDOK, std::nullopt, [](TemplateDialog& d) { d.Press(IDOK); }}).ThenId(IDNO);
+         s.Then({IDOK, std::nullopt, [](TemplateDialog& d) { d.Press(IDOK); }}).ThenId(IDOK).ThenId(IDNO);
      },
      CM_PRINT},
     {"Error box", [](ModalScript& s) { s.ThenId(IDOK); }, CM_DICTIONARY},

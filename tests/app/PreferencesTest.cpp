@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include "DialogKeys.h"
 #include "FullDisk.h"
 #include "app/PrefDialog.h"
+#include "construct/ClueSuggestions.h"
 #include "platform/Profile.h"
 #include "res/CommandIds.h"
 
@@ -163,10 +166,27 @@ TEST_F(PreferencesTest, EnterOnOkOrCancelPressesThatButton) {
     }
 }
 
+// The folders of the clue editor's suggestions: typed into their field, written under
+// "ClueFolders", shown again the next time, and read as the suggestions read them.
+TEST_F(PreferencesTest, TheClueFoldersAreWrittenAndShownAgain) {
+    RunPreferences([](TPrefDialog& d) {
+        EXPECT_EQ(d.ItemText(TPrefDialog::ClueFoldersEdit), "");
+        QTest::keyClicks(d.EditItem(TPrefDialog::ClueFoldersEdit), "~/puzzles; /srv/old puzzles;archive");
+    });
+    EXPECT_EQ(GetPrivateProfileString("PlenkWin", "ClueFolders", "", SettingsPath), "~/puzzles; /srv/old puzzles;archive");
+    RunPreferences([](TPrefDialog& d) {
+        EXPECT_EQ(d.ItemText(TPrefDialog::ClueFoldersEdit), "~/puzzles; /srv/old puzzles;archive");
+    });
+    const std::string settingsFolder = QFileInfo(QString::fromStdString(SettingsPath)).absolutePath().toStdString();
+    EXPECT_EQ(ClueFoldersSetting(), (std::vector<std::string>{QDir::homePath().toStdString() + "/puzzles",
+                                                              "/srv/old puzzles", settingsFolder + "/archive"}));
+}
+
 TEST_F(PreferencesTest, EditsAreLimitedToTheirLengths) {
     TPrefDialog dialog(window.get());
     EXPECT_EQ(dialog.EditItem(TPrefDialog::NameEdit)->maxLength(), 59);
     EXPECT_EQ(dialog.EditItem(TPrefDialog::DictionaryEdit)->maxLength(), 78);
+    EXPECT_EQ(dialog.EditItem(TPrefDialog::ClueFoldersEdit)->maxLength(), 255);
     EXPECT_FALSE(dialog.Item(TPrefDialog::Spare1Edit)->isEnabled());
     EXPECT_FALSE(dialog.Item(TPrefDialog::NextControlButton)->isVisible());
 }

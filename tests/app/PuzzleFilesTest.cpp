@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <fstream>
+#include <unistd.h>
 
+#include "AnotherUser.h"
 #include "AppFixture.h"
 #include "Fifo.h"
 #include "FullDisk.h"
@@ -111,7 +113,8 @@ TEST_F(PuzzleFilesTest, ANewPuzzleOnAFullDiskLeavesNoFileAndTheOldOneWhole) {
             test::FullDisk full(100);
             EXPECT_FALSE(CreatePuzzle(document, paths, 13));
         }
-        EXPECT_EQ(script.asked.back().text, "Cannot create the puzzle file.");
+        // The disk here is full as a file size limit makes it: the system says so in its words.
+        EXPECT_EQ(script.asked.back().text, "Cannot create the puzzle file: File too large.");
         EXPECT_EQ(Puzzle.Sol(1, 1), 'K');
     }
     EXPECT_FALSE(FileExists(Path("new.plz")));
@@ -218,11 +221,105 @@ TEST_F(PuzzleFilesTest, AfterAFailedWriteSettlingGoesOnOnlyWithTheUsersYes) {
     EXPECT_EQ(script.unanswered, 0);
 }
 
+// Two instances on one puzzle, as two documents: the second is told, and chooses between
+// reading it without the lock and not opening it; while the first has it, the second
+// neither saves into it nor makes it anew, and the first's letters stay.
+TEST_F(PuzzleFilesTest, APuzzleOpenInAnotherInstanceOpensReadOnlyOrNotAtAll) {
+    paths.DialogPath = MakePuzzleFile("m.plz", Record(11, 'A'));
+    ASSERT_TRUE(LoadPuzzle(document, paths));
+    EXPECT_TRUE(script.asked.empty()) << "the first opens it without a question";
+    EXPECT_FALSE(PuzzleReadOnly(State));
+
+    PuzzleDocument second;
+    PuzzlePaths secondPaths;
+    secondPaths.DialogPath = paths.DialogPath;
+    script.ThenId(IDNO);
+    EXPECT_FALSE(LoadPuzzle(second, secondPaths));
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].caption, "Puzzle is open elsewhere");
+    EXPECT_EQ(script.asked[0].text, "m.plz is open in another Plenwick window. Open it here too, read-only? It cannot "
+                                    "be saved from here while the other window has it open.");
+    EXPECT_EQ(script.asked[0].flags, unsigned{MB_YESNO | MB_ICONQUESTION});
+    EXPECT_TRUE(second.Run().PuzzleFile.empty()) << "No opens nothing";
+
+    script.ThenId(IDYES);
+    ASSERT_TRUE(LoadPuzzle(second, secondPaths));
+    EXPECT_EQ(second.Run().PuzzleFile, paths.DialogPath);
+    EXPECT_TRUE(PuzzleReadOnly(second.Run()));
+
+    second.Apply(PuzzleEdit().SetGuess({1, 1}, 'T'));
+    document.Apply(PuzzleEdit().SetGuess({1, 1}, 'S'));
+    script.ThenId(IDOK);
+    EXPECT_FALSE(WritePuzzle(second));
+    EXPECT_EQ(script.asked.back().text, "Cannot save the puzzle file: it is open in another Plenwick window.");
+    EXPECT_EQ(WritePuzzleWithoutQuestions(second).Problem, "it is open in another Plenwick window");
+    ASSERT_TRUE(WritePuzzle(document));
+    script.ThenId(IDYES).ThenId(IDOK);
+    PuzzlePaths again = secondPaths;
+    EXPECT_FALSE(CreatePuzzle(second, again, 13));
+    EXPECT_EQ(script.asked.back().text, "Cannot create the puzzle file: it is open in another Plenwick window.");
+    PuzzleRecord onDisk;
+    ASSERT_TRUE(ReadPuzzleFile(paths.DialogPath, onDisk));
+    EXPECT_EQ(onDisk.Guess(1, 1), 'S');
+    EXPECT_EQ(onDisk.Size, 11);
+    EXPECT_EQ(script.unanswered, 0);
+}
+
+// Another program wrote the file after it was read: Save asks first, Enter keeps the
+// other program's work, and a No is no save at all.
+TEST_F(PuzzleFilesTest, AFileChangedByAnotherProgramIsWrittenOverOnlyAfterAYes) {
+    paths.DialogPath = MakePuzzleFile("c.plz", Record(11, 'A'));
+    ASSERT_TRUE(LoadPuzzle(document, paths));
+    document.Apply(PuzzleEdit().SetGuess({1, 1}, 'M'));
+    MakePuzzleFile("c.plz", Record(11, 'X'));  // written whole by another program
+    script.ThenId(IDNO).ThenId(IDNO);
+    EXPECT_FALSE(SettleChanges(document)) << "No, then No to going on without saving";
+    EXPECT_EQ(script.asked[0].caption, "Puzzle file changed");
+    EXPECT_EQ(script.asked[0].text, "c.plz has been changed by another program since Plenwick read it. Save over "
+                                    "those changes?");
+    EXPECT_EQ(script.asked[0].flags, unsigned{MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2}) << "Enter says No";
+    EXPECT_EQ(script.asked[1].text, "Go on without saving?");
+    EXPECT_TRUE(document.Changed());
+    PuzzleRecord onDisk;
+    ASSERT_TRUE(ReadPuzzleFile(paths.DialogPath, onDisk));
+    EXPECT_EQ(onDisk.Sol(1, 1), 'X');
+    EXPECT_EQ(WritePuzzleWithoutQuestions(document).Problem, "another program has changed it since it was read")
+        << "where nobody can be asked, nothing is written over";
+
+    script.ThenId(IDYES);
+    EXPECT_TRUE(WritePuzzle(document));
+    ASSERT_TRUE(ReadPuzzleFile(paths.DialogPath, onDisk));
+    EXPECT_EQ(onDisk.Guess(1, 1), 'M');
+    EXPECT_EQ(onDisk.Sol(1, 1), 'A');
+    const std::size_t asked = script.asked.size();
+    EXPECT_TRUE(WritePuzzle(document));
+    EXPECT_EQ(script.asked.size(), asked) << "its own save is no change by another";
+}
+
+// A puzzle the user may only read (an installed sample) opens for solving; the caption
+// says it is read-only, and a save says why it failed, as any failed save does.
+TEST_F(PuzzleFilesTest, APuzzleTheUserMayOnlyReadOpensAndItsSaveSaysWhy) {
+    paths.DialogPath = MakePuzzleFile("sample.plz", Record(11, 'A'));
+    QFile::setPermissions(QString::fromStdString(paths.DialogPath), QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadOther | QFileDevice::ExeOther);
+    test::AnotherUser nobody;  // root may write any file: the test reads as another user
+    if (::access(paths.DialogPath.c_str(), W_OK) == 0) GTEST_SKIP() << "this user may write any file";
+    ASSERT_TRUE(LoadPuzzle(document, paths));
+    EXPECT_EQ(Puzzle.Sol(1, 1), 'A');
+    EXPECT_TRUE(PuzzleReadOnly(State));
+    document.Apply(PuzzleEdit().SetGuess({1, 1}, 'A'));
+    script.ThenId(IDOK);
+    EXPECT_FALSE(WritePuzzle(document));
+    EXPECT_EQ(script.asked.back().text, "Cannot save the puzzle file: Permission denied.");
+    EXPECT_TRUE(document.Changed());
+}
+
 TEST_F(PuzzleFilesTest, TheRecoveryCopyIsOfferedOnlyWhenItIsNewer) {
     State.PuzzleFile = MakePuzzleFile("r.plz", Record(11, 'F'));
     const QString copy = QString::fromStdString(Path("r.plz~"));
     document.Open(Record(11, 'R'));
-    ASSERT_TRUE(WriteRecoveryCopy(document));
+    ASSERT_TRUE(WriteRecoveryCopy(RecoveryPath(State.PuzzleFile), Puzzle));
     EXPECT_EQ(RecoveryPath(State.PuzzleFile), Path("r.plz~"));
     const QDateTime fileTime = QFileInfo(QString::fromStdString(State.PuzzleFile)).lastModified();
     auto setCopyTime = [&](int secondsAfterTheFile) {
@@ -254,6 +351,16 @@ TEST_F(PuzzleFilesTest, TheRecoveryCopyIsOfferedOnlyWhenItIsNewer) {
         EXPECT_EQ(document.Changed(), c.loaded == 'R') << "the copy is not yet in the puzzle file";
         EXPECT_EQ(State.PuzzleFile, Path("r.plz")) << "saving still goes to the puzzle file";
     }
+    // A newer copy that holds what the file holds (the program ended just after a save)
+    // has nothing to offer.
+    PuzzleRecord read;
+    ASSERT_TRUE(ReadPuzzleFile(State.PuzzleFile, read));
+    ASSERT_TRUE(WriteRecoveryCopy(copy.toStdString(), read));
+    setCopyTime(60);
+    document.Open(read);
+    script.asked.clear();
+    OfferRecoveryCopy(document);
+    EXPECT_TRUE(script.asked.empty());
 }
 
 TEST_F(PuzzleFilesTest, BylinesAreFoundByNamePrefixWithoutRegardToCase) {

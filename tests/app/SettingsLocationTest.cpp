@@ -10,6 +10,7 @@
 
 #include "AnotherUser.h"
 #include "model/WholeFile.h"
+#include "platform/Profile.h"
 
 namespace plenk {
 namespace {
@@ -71,12 +72,12 @@ TEST_F(SettingsLocationTest, TheUsersCopyWhenTheFolderOrTheFileIsNotTheirs) {
             Protect(Program());
         }
         EXPECT_EQ(Where(), UserFile()) << "folder is theirs: " << folderIsTheirs;
-        EXPECT_EQ(ReadWholeFile(UserFile()), std::optional<std::string>("[PlenkWin]\r\nPageLength=58\r\n"))
+        EXPECT_EQ(ReadWholeFile(UserFile(), MaxSettingsBytes).Bytes, std::optional<std::string>("[PlenkWin]\r\nPageLength=58\r\n"))
             << "made from the program's file";
     }
     std::ofstream(UserFile(), std::ios::binary) << "[PlenkWin]\nPageLength=61\n";
     EXPECT_EQ(Where(), UserFile());
-    EXPECT_EQ(ReadWholeFile(UserFile()), std::optional<std::string>("[PlenkWin]\nPageLength=61\n"))
+    EXPECT_EQ(ReadWholeFile(UserFile(), MaxSettingsBytes).Bytes, std::optional<std::string>("[PlenkWin]\nPageLength=61\n"))
         << "a copy that exists is read first and never made again";
 }
 

@@ -97,6 +97,13 @@ protected:
                      }});
     }
 
+    // Save As into `name`, a .puz or .ipuz copy of the tiny puzzle, whose 2 Down has no
+    // clue: the question about it answered with OK.
+    void SaveCopyAs(const std::string& name) {
+        script.ThenFile(Path(name)).ThenId(IDOK);
+        SaveAsCommand(*window);
+    }
+
     std::string puzzlePath;
 };
 
@@ -120,9 +127,8 @@ TEST_F(SpecialCommandsTest, SaveAsPlzWritesTheRecordAndMakesItTheCurrentPuzzle) 
 
 TEST_F(SpecialCommandsTest, SaveAsPuzExportsAndLeavesTheCurrentPuzzle) {
     MarkChanged();
-    script.ThenFile(Path("tiny.puz"));
-    SaveAsCommand(*window);
-    EXPECT_EQ(script.asked.size(), 1u);
+    SaveCopyAs("tiny.puz");
+    EXPECT_EQ(script.asked.size(), 2u) << "the file, and whether to go on without the clue of 2 Down";
 
     const CrosswordRead puz = ReadPuz(ReadText(Path("tiny.puz")));
     ASSERT_TRUE(puz.Ok()) << puz.Problem;
@@ -146,9 +152,8 @@ TEST_F(SpecialCommandsTest, SaveAsIpuzExportsAndLeavesTheCurrentPuzzle) {
     for (const char* name : {"tiny.ipuz", "Other.IPUZ"}) {
         MarkChanged();
         script.asked.clear();
-        script.ThenFile(Path(name));
-        SaveAsCommand(*window);
-        EXPECT_EQ(script.asked.size(), 1u) << name;
+        SaveCopyAs(name);
+        EXPECT_EQ(script.asked.size(), 2u) << name;
 
         const PuzzleImport copy = ImportPuzzle(Path(name));
         ASSERT_TRUE(copy.Ok()) << name << ": " << copy.Problem;
@@ -175,8 +180,7 @@ TEST_F(SpecialCommandsTest, SaveAsIpuzExportsAndLeavesTheCurrentPuzzle) {
 TEST_F(SpecialCommandsTest, IpuzFilesCarryTheTextAsItsCharacters) {
     WritePrivateProfileString(SettingsSection, "Name", "Zo\u00EB Br\u00FBl\u00E9", SettingsPath);
     Rewrite([&](PuzzleRecord& p) { p.Clue(1).Assign("\x93Pet\x94 \x96 it <purrs> & more"); });
-    script.ThenFile(Path("caf\u00E9.ipuz"));
-    SaveAsCommand(*window);
+    SaveCopyAs("caf\u00E9.ipuz");
     const PuzzleImport copy = ImportPuzzle(Path("caf\u00E9.ipuz"));
     ASSERT_TRUE(copy.Ok()) << copy.Problem;
     EXPECT_EQ(copy.Title(), "CAF\u00C9");
@@ -190,8 +194,7 @@ TEST_F(SpecialCommandsTest, IpuzFilesCarryTheTextAsItsCharacters) {
 TEST_F(SpecialCommandsTest, APuzFromAFreshInstallationHasAnAuthor) {
     QFile::remove(QString::fromStdString(SettingsPath));
     ASSERT_TRUE(QFile::copy(PLENK_SHIPPED_SETTINGS, QString::fromStdString(SettingsPath)));
-    script.ThenFile(Path("tiny.puz"));
-    SaveAsCommand(*window);
+    SaveCopyAs("tiny.puz");
     const CrosswordRead puz = ReadPuz(ReadText(Path("tiny.puz")));
     ASSERT_TRUE(puz.Ok()) << puz.Problem;
     EXPECT_EQ(puz.Puzzle.Author, "Your Name");
@@ -201,8 +204,7 @@ TEST_F(SpecialCommandsTest, APuzFromAFreshInstallationHasAnAuthor) {
 // every clue in its place.
 TEST_F(SpecialCommandsTest, SaveAsPuzCarriesADamagedClueAsBlanks) {
     Rewrite([&](PuzzleRecord& p) { p.Clue(1).Assign(std::string("Pet\0that\x01purrs", 14)); });
-    script.ThenFile(Path("tiny.puz"));
-    SaveAsCommand(*window);
+    SaveCopyAs("tiny.puz");
     const CrosswordRead puz = ReadPuz(ReadText(Path("tiny.puz")));
     ASSERT_TRUE(puz.Ok()) << "the checksums hold: " << puz.Problem;
     EXPECT_EQ(ClueTexts(puz.Puzzle), (std::vector<std::string>{"Pet that purrs", "Taxi", "", "Buzzer"}));
@@ -220,11 +222,14 @@ TEST_F(SpecialCommandsTest, SaveAsAsksBeforeReplacingAFile) {
     for (const auto& c : cases) {
         std::ofstream(Path(c.name), std::ios::binary) << "old contents";
         script.asked.clear();
-        script.ThenFile(Path(c.name)).ThenId(c.answer);
+        const bool copy = std::string(c.name) != "old.plz";
+        script.ThenFile(Path(c.name));
+        if (copy) script.ThenId(IDOK);  // the copy goes without the clue of 2 Down
+        script.ThenId(c.answer);
         SaveAsCommand(*window);
-        ASSERT_EQ(script.asked.size(), 2u) << c.name;
-        EXPECT_EQ(script.asked[1].text, "Do you want to overwrite?");
-        EXPECT_EQ(script.asked[1].caption, c.caption);
+        ASSERT_EQ(script.asked.size(), 2u + copy) << c.name;
+        EXPECT_EQ(script.asked.back().text, "Do you want to overwrite?");
+        EXPECT_EQ(script.asked.back().caption, c.caption);
         EXPECT_EQ(ReadText(Path(c.name)) != "old contents", c.replaced) << c.name << " " << c.answer;
         EXPECT_EQ(State.PuzzleFile, c.replaced && std::string(c.name) == "old.plz" ? Path(c.name) : puzzlePath);
         State.PuzzleFile = puzzlePath;
@@ -339,8 +344,10 @@ TEST_F(SpecialCommandsTest, GhostscriptRendersTheEpsAtItsSize) {
 
 TEST_F(SpecialCommandsTest, ExportClipperPutsThePictureAndTheCluesOnTheClipboard) {
     QApplication::clipboard()->clear();
+    script.ThenId(IDOK);  // copied without the clue of 2 Down
     ExportClipperCommand(*window);
-    EXPECT_TRUE(script.asked.empty());
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].caption, "Puzzle not finished");
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     ASSERT_TRUE(data->hasImage());
@@ -357,8 +364,7 @@ TEST_F(SpecialCommandsTest, ExportClipperPutsThePictureAndTheCluesOnTheClipboard
 TEST_F(SpecialCommandsTest, PuzFilesAndTheClipboardCarryTheCluesCharacters) {
     WritePrivateProfileString(SettingsSection, "Name", "Zo\u00EB Br\u00FBl\u00E9", SettingsPath);
     Rewrite([&](PuzzleRecord& p) { p.Clue(1).Assign("\x93Pet\x94 \x96 it purrs"); });
-    script.ThenFile(Path("caf\u00E9.puz"));
-    SaveAsCommand(*window);
+    SaveCopyAs("caf\u00E9.puz");
     const std::string bytes = ReadText(Path("caf\u00E9.puz"));
     for (const std::string& ansi : {"CAF\xC9"s, "Zo\xEB Br\xFBl\xE9"s, "\x93Pet\x94 \x96 it purrs"s})
         EXPECT_NE(bytes.find(ansi + '\0'), std::string::npos) << "a string of the file, in Windows ANSI";
@@ -368,24 +374,71 @@ TEST_F(SpecialCommandsTest, PuzFilesAndTheClipboardCarryTheCluesCharacters) {
     EXPECT_EQ(puz.Puzzle.Author, "Zo\u00EB Br\u00FBl\u00E9");
     EXPECT_EQ(puz.Puzzle.Clues.at(0).Text, "\u201CPet\u201D \u2013 it purrs");
 
+    script.ThenId(IDOK);
     ExportClipperCommand(*window);
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->text().section('\n', 1, 1).toStdString(), "1. \u201CPet\u201D \u2013 it purrs");
 }
 
+// ---- What goes out ----
+
+// Each way out counts what the puzzle lacks of what it carries and asks before it goes on,
+// Cancel on Enter: Cancel writes nothing and leaves the clipboard as it was; OK goes on.
+// The copies for solvers and the clipboard carry the clues, the pictures and the clipboard
+// the letters.
+TEST_F(SpecialCommandsTest, EachWayOutAsksAboutWhatThePuzzleLacksAndCancelWritesNothing) {
+    Rewrite([](PuzzleRecord& p) { p.Clue(7).Clear(); });  // 3 Across, beside 2 Down
+    const std::string unclued = "2 entries have no clue: 3 Across, 2 Down.";
+    const std::string unlettered = "1 square has no letter.";
+    using Command = void (*)(ConstructHost&);
+    const struct { bool emptySquare; Command command; const char* file; std::string said; } cases[] = {
+        {false, SaveAsCommand, "copy.puz", unclued + "\n\nSave it as .puz all the same?"},
+        {false, SaveAsCommand, "copy.ipuz", unclued + "\n\nSave it as .ipuz all the same?"},
+        {false, ExportClipperCommand, nullptr, unclued + "\n\nCopy it all the same?"},
+        {true, ExportMetafileCommand, "grid.svg", unlettered + "\n\nExport it all the same?"},
+        {true, ExportEpsCommand, "grid.eps", unlettered + "\n\nExport it all the same?"},
+        {true, ExportClipperCommand, nullptr, unclued + " " + unlettered + "\n\nCopy it all the same?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        Rewrite([&](PuzzleRecord& p) { p.Sol(2, 3) = c.emptySquare ? 0 : 'E'; });
+        const bool saveAs = c.command == SaveAsCommand;
+        for (const int answer : {IDCANCEL, IDOK}) {
+            QApplication::clipboard()->setText("left alone");
+            script.asked.clear();
+            if (saveAs) script.ThenFile(Path(c.file));
+            script.ThenId(answer);
+            if (c.file && !saveAs && answer == IDOK) script.ThenFile(Path(c.file));  // the exports ask first
+            c.command(*window);
+            const std::size_t question = saveAs ? 1 : 0;
+            ASSERT_GT(script.asked.size(), question);
+            EXPECT_EQ(script.asked[question].caption, "Puzzle not finished");
+            EXPECT_EQ(script.asked[question].text, c.said);
+            EXPECT_EQ(script.asked[question].flags, MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
+            EXPECT_EQ(script.asked.size(), answer == IDOK && c.file && !saveAs ? 2u : question + 1);
+            if (c.file) EXPECT_EQ(FileExists(Path(c.file)), answer == IDOK) << c.file;
+            else EXPECT_EQ(QApplication::clipboard()->text() == "left alone", answer == IDCANCEL);
+            ExpectCurrentPuzzle(puzzlePath);
+            if (c.file) std::remove(Path(c.file).c_str());
+        }
+    }
+    EXPECT_EQ(script.unanswered, 0);
+}
+
 // ---- Full disk ----
 
 // Every file a command writes whole, each as a new file and over an old one the user
-// agreed to replace, on a disk too full for it: the command says so, an old file keeps
-// its contents, and no new file, empty or cut short, is left behind.
+// agreed to replace, on a disk too full for it: the command says so, with the system's
+// reason (here that of the file size limit that stands for the full disk), an old file
+// keeps its contents, and no new file, empty or cut short, is left behind.
 TEST_F(SpecialCommandsTest, AFullDiskLeavesEveryFileAsItWas) {
     const struct { const char* name; void (*command)(ConstructHost&); const char* message; } cases[] = {
-        {"copy.plz", SaveAsCommand, "Cannot create the puzzle file."},
-        {"copy.puz", SaveAsCommand, "Cannot write the file."},
-        {"copy.ipuz", SaveAsCommand, "Cannot write the file."},
-        {"grid.svg", ExportMetafileCommand, "Cannot write the file."},
-        {"grid.eps", ExportEpsCommand, "Cannot write the file."},
+        {"copy.plz", SaveAsCommand, "Cannot create the puzzle file: File too large."},
+        {"copy.puz", SaveAsCommand, "Cannot write the file: File too large."},
+        {"copy.ipuz", SaveAsCommand, "Cannot write the file: File too large."},
+        {"grid.svg", ExportMetafileCommand, "Cannot write the file: File too large."},
+        {"grid.eps", ExportEpsCommand, "Cannot write the file: File too large."},
     };
     const std::string before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden).join(' ').toStdString();
     for (const auto& c : cases) {
@@ -393,6 +446,7 @@ TEST_F(SpecialCommandsTest, AFullDiskLeavesEveryFileAsItWas) {
             if (replacing) std::ofstream(Path(c.name), std::ios::binary) << "old contents";
             script.asked.clear();
             script.ThenFile(Path(c.name));
+            if (c.command == SaveAsCommand && !std::string(c.name).ends_with(".plz")) script.ThenId(IDOK);  // 2 Down
             if (replacing) script.ThenId(IDYES);
             {
                 test::FullDisk full(5);

@@ -2,7 +2,9 @@
 // operands, "--", and the exact words of each usage error.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <sstream>
+#include <stdexcept>
 
 #include "cli/CommandLine.h"
 
@@ -159,6 +161,29 @@ TEST(CommandLine, ReadsANumberFromAllOfItsTextOrSaysWhyNot) {
         EXPECT_EQ(problem, k.value ? std::nullopt
                                    : std::optional("'" + k.text + "' is not a whole number from 0 to 18446744073709551615"))
             << k.text;
+    }
+}
+
+// Whatever the work throws ends the program with exit 2 and a message, never an abort;
+// work that returns gives its own exit code.
+TEST(CommandLine, AGuardedRunEndsWithExitTwoAndAMessageOnAnyException) {
+    const CommandLine line("prog", "Does what prog does.");
+    const struct {
+        const char* what;
+        std::function<int()> work;
+        int exit;
+        std::string err;
+    } cases[] = {
+        {"returns", [] { return 1; }, 1, ""},
+        {"runtime error", []() -> int { throw std::runtime_error("the disk went away"); }, 2,
+         "prog: the disk went away\n"},
+        {"out of memory", []() -> int { throw std::bad_alloc(); }, 2, "prog: std::bad_alloc\n"},
+        {"anything", []() -> int { throw 42; }, 2, "prog: stopped by an unexpected failure\n"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream err;
+        EXPECT_EQ(line.Guarded(c.work, err), c.exit) << c.what;
+        EXPECT_EQ(err.str(), c.err) << c.what;
     }
 }
 

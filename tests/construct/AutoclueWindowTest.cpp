@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <map>
 
 #include "ConstructHostFixture.h"
+#include "construct/EntryClueList.h"
+#include "construct/SuggestionList.h"
 #include "DialogKeys.h"
 #include "model/EntryRules.h"
+#include "model/RecordConversion.h"
 #include "platform/Dc.h"
 #include "platform/SystemMetrics.h"
 
@@ -83,11 +87,11 @@ TEST_F(AutoclueWindowTest, TheWindowIsLaidOutByTheLayoutMetrics) {
     EXPECT_EQ(editor->parentWidget(), &host.window);
     EXPECT_EQ(editor->windowTitle(), "Autoclue");
     EXPECT_EQ(editor->pos(), QPoint(40, GetSystemMetrics(SM_CYMENU) + caption + 11));
-    EXPECT_EQ(editor->WindowWidth(), 390);
-    EXPECT_EQ(editor->WindowHeight(), caption + c + 6 * h + 4);
+    EXPECT_EQ(editor->AreaWidth(), 390);
+    EXPECT_EQ(editor->AreaHeight(), caption + c + 6 * h + 4);
     EXPECT_EQ(editor->HeaderRect(), (RectI{10, 3, 377, 3 * h}));
     EXPECT_EQ(editor->Edit()->geometry(), QRect(12, 2 * h + c / 2, 363, h / 2 + h));
-    EXPECT_EQ(editor->Edit()->maxLength(), 60);
+    EXPECT_GE(editor->Edit()->maxLength(), 1000) << "a clue of any length";
 
     const int row = 4 * h + c / 2 + h / 2 + 2;
     const struct { int id; const char* caption; int x, width; } buttons[] = {
@@ -111,7 +115,23 @@ TEST_F(AutoclueWindowTest, TheWindowIsLaidOutByTheLayoutMetrics) {
     editor->Paint(dc);
     const auto frame = recorder.Only(DcOp::Rectangle);
     ASSERT_EQ(frame.size(), 1u);
-    EXPECT_EQ(frame[0].args, (std::vector<int>{2, 2, 386, editor->WindowHeight() - caption - 3}));
+    EXPECT_EQ(frame[0].args, (std::vector<int>{2, 2, 386, editor->AreaHeight() - caption - 3}));
+
+    // The window grows to the right for the clue list and down for the length note and the
+    // suggestions, leaving the classic area as it is.
+    const int areaBottom = editor->AreaHeight() - caption - 1;
+    const QRect note = editor->LengthNote()->geometry();
+    const QRect suggestions = editor->SuggestionList()->geometry();
+    const QRect clues = editor->ClueList()->geometry();
+    EXPECT_GT(note.top(), areaBottom);
+    EXPECT_GT(suggestions.top(), note.bottom());
+    EXPECT_EQ(suggestions.left(), 12);
+    EXPECT_EQ(suggestions.width(), 363) << "as wide as the clue";
+    EXPECT_GE(clues.left(), editor->AreaWidth() - 2);
+    EXPECT_EQ(clues.bottom(), suggestions.bottom());
+    EXPECT_TRUE(editor->rect().contains(clues) && editor->rect().contains(suggestions));
+    EXPECT_LE(editor->x() + editor->width() + 2, GetSystemMetrics(SM_CXFULLSCREEN)) << "the screen holds it";
+    EXPECT_GE(clues.width(), 180);
 }
 
 TEST_F(AutoclueWindowTest, WithoutACursorItOpensOnTheFirstEntryWithNothingSelected) {
@@ -286,7 +306,8 @@ TEST_F(AutoclueWindowTest, AfterTheBlackSquaresChangedEachEntryShowsTheClueOfIts
     EXPECT_EQ(shown, expected);
 }
 
-TEST_F(AutoclueWindowTest, PasteInsertsTheClipboardUpToTheLimit) {
+// No limit: the record keeps the clue's classic form, the extras the whole of it.
+TEST_F(AutoclueWindowTest, PasteInsertsTheWholeClipboard) {
     OpenForConstruction(Clued(Twins, {}));
     OpenEditor();
     QGuiApplication::clipboard()->setText(QString(70, 'x'));
@@ -294,9 +315,53 @@ TEST_F(AutoclueWindowTest, PasteInsertsTheClipboardUpToTheLimit) {
     QTest::keyClicks(editor->Edit(), "ab");
     editor->Edit()->setCursorPosition(1);
     Click(PasteButton);
-    EXPECT_EQ(ClueShown(), "a" + std::string(58, 'x') + "b");
+    const std::string whole = "a" + std::string(70, 'x') + "b";
+    EXPECT_EQ(ClueShown(), whole);
     Click(NextButton);
-    EXPECT_EQ(Puzzle.Clue(1).Length(), 60u);
+    EXPECT_EQ(Puzzle.Clue(1).Str(), "a" + std::string(56, 'x') + "...") << "a word too long for the record is cut in it";
+    EXPECT_EQ(document.Extras().Clue(1), whole);
+}
+
+// Typed with real keys, a clue longer than a classic reader sees is kept whole: the record
+// holds its classic form, the puzzle's extras the rest, and the editor shows it whole when
+// it comes back to the entry. The note under the frame says how long it is, and how much of
+// it a classic reader sees.
+TEST_F(AutoclueWindowTest, AClueOfAnyLengthIsKeptWholeAndItsLengthSaid) {
+    OpenForConstruction(Clued(Twins, {}));
+    OpenEditor();
+    const std::string longClue = "First five letters of the alphabet, which every child learns before it learns to read";
+    QTest::keyClicks(editor->Edit(), QString::fromStdString(longClue));
+    EXPECT_EQ(editor->LengthNote()->text().toStdString(), ClueLengthNote(longClue));
+    EXPECT_EQ(editor->LengthNote()->text().toStdString(),
+              "85 characters: a classic reader sees the first 53 and \"...\"");
+    QTest::keyClick(editor->Edit(), Qt::Key_Return);
+    EXPECT_EQ(Puzzle.Clue(1).Str(), ClassicClue(longClue));
+    EXPECT_EQ(Puzzle.Clue(1).Str(), "First five letters of the alphabet, which every child...");
+    EXPECT_EQ(document.Extras().Clue(1), longClue);
+    EXPECT_EQ(WholeClue(Puzzle, document.Extras(), 1), longClue);
+    EXPECT_EQ(editor->LengthNote()->text(), "") << "the next entry has no clue";
+
+    QTest::keyClicks(editor->Edit(), "Short");
+    EXPECT_EQ(editor->LengthNote()->text(), "5 characters");
+    Click(PreviousButton);
+    EXPECT_EQ(ClueShown(), longClue) << "shown whole again";
+    EXPECT_EQ(Puzzle.Clue(2).Str(), "Short");
+    EXPECT_TRUE(document.Extras().Clue(2).empty()) << "the record holds all of it";
+    EXPECT_TRUE(document.Changed());
+    EXPECT_TRUE(document.CanUndo());
+}
+
+TEST(ClueLengthNote, SaysHowLongAClueIsAndWhatAClassicReaderSeesOfIt) {
+    const struct { std::string clue; std::string note; } cases[] = {
+        {"", ""},
+        {"A", "1 character"},
+        {std::string(60, 'e'), "60 characters"},
+        {std::string(61, 'e'), "61 characters: a classic reader sees the first 57 and \"...\""},
+        {"Caf\u00E9 order", "10 characters"},
+        {"R\u00E4tsel \u2116 1", "10 characters: a classic reader shows 1 of them otherwise"},
+        {"\u2116 \u2192 \u2190", "5 characters: a classic reader shows 3 of them otherwise"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ClueLengthNote(c.clue), c.note) << c.clue;
 }
 
 // Opened on the cursor's word, the editor selects the clue; "+" pastes over it, whether it
@@ -321,6 +386,82 @@ TEST_F(AutoclueWindowTest, PasteReplacesTheClueTheEditorSelected) {
         EXPECT_EQ(Puzzle.Clue(5).Str(), "Pasted clue");
         Rewrite([&](PuzzleRecord& p) { p.Clue(5).Assign("Clue 5"); });
     }
+}
+
+// ---- The clue list ----
+
+// Each row of the list: a section's heading alone, or an entry's number, answer and clue.
+std::vector<std::string> Rows(const TEntryClueList& list) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < list.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list.topLevelItem(i);
+        std::string row = item->text(0).toStdString();
+        for (int c = 1; c < list.columnCount(); ++c)
+            if (!item->text(c).isEmpty()) row += " | " + item->text(c).toStdString();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST_F(AutoclueWindowTest, TheClueListShowsEachSectionWithTheEntriesWithoutAClueMarked) {
+    OpenForConstruction(Clued(Twins, {1, 3, 6}));
+    OpenEditor();
+    const TEntryClueList& list = *editor->ClueList();
+    EXPECT_EQ(Rows(list), (std::vector<std::string>{
+                              "ACROSS", "1 | ABCDE | Clue 1", "4 | IJKLM | (no clue)", "5 | ABCDE | Clue 6",
+                              "DOWN", "1 | AFINA | (no clue)", "2 | CGKOC | Clue 3", "3 | EHMPE | (no clue)"}));
+    EXPECT_EQ(list.UncluedCount(), 3);
+    for (int ordinal : {2, 4, 5}) {
+        const QTreeWidgetItem* row = list.ItemOf(ordinal);
+        EXPECT_TRUE(row->font(TEntryClueList::ClueColumn).italic()) << ordinal;
+        EXPECT_EQ(row->foreground(TEntryClueList::ClueColumn).color(), QColor(128, 0, 0)) << ordinal;
+    }
+    EXPECT_FALSE(list.ItemOf(1)->font(TEntryClueList::ClueColumn).italic());
+    EXPECT_FALSE(list.topLevelItem(0)->flags() & Qt::ItemIsSelectable) << "a heading is no entry";
+    EXPECT_EQ(list.SelectedOrdinal(), 1) << "the entry the editor shows";
+}
+
+// The list follows the walk; a click on an entry, or the arrow keys in the list, store the
+// clue being edited and put the editor on that entry, whose row then shows the clue.
+TEST_F(AutoclueWindowTest, ChoosingAnEntryInTheListPutsTheEditorOnIt) {
+    OpenForConstruction(Clued(Twins, {}));
+    OpenEditor();
+    TEntryClueList& list = *editor->ClueList();
+    QTest::keyClicks(editor->Edit(), "Letters in order");
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.ItemOf(4)).center());
+    Settle();
+    EXPECT_EQ(Slot(), 4);
+    EXPECT_EQ(HeaderTexts(), (std::vector<std::string>{"EHMPE", "3 Down"}));
+    EXPECT_EQ(Puzzle.Clue(1).Str(), "Letters in order");
+    EXPECT_EQ(Puzzle.Ref(1, 1, Dir::Across), 1);
+    EXPECT_EQ(list.ItemOf(1)->text(TEntryClueList::ClueColumn), "Letters in order");
+    EXPECT_EQ(list.UncluedCount(), 5);
+
+    Click(NextButton);
+    EXPECT_EQ(list.SelectedOrdinal(), 5) << "the list follows the walk";
+
+    // Alt+L takes the focus into the list; the arrows walk its rows, over the headings.
+    QTest::keyClick(editor, Qt::Key_L, Qt::AltModifier);
+    ASSERT_EQ(Focus(), &list);
+    QTest::keyClick(Focus(), Qt::Key_Up);
+    EXPECT_EQ(Slot(), 1) << "4 Across follows 1 Across in its section";
+    for (int i = 0; i < 3; ++i) QTest::keyClick(Focus(), Qt::Key_Down);
+    EXPECT_EQ(Slot(), 2) << "past the heading DOWN to 1 Down";
+    // Enter goes back to the clue, ready to write it; Enter there moves on as ever.
+    QTest::keyClick(Focus(), Qt::Key_Return);
+    EXPECT_EQ(Slot(), 2);
+    ASSERT_EQ(Focus(), editor->Edit());
+    QTest::keyClicks(Focus(), "A column");
+    QTest::keyClick(Focus(), Qt::Key_Return);
+    EXPECT_EQ(Puzzle.Clue(2).Str(), "A column");
+    EXPECT_EQ(Slot(), 3);
+    EXPECT_EQ(list.SelectedOrdinal(), 3);
+
+    // A row selected by any other way than a choice (as a button let go over another row
+    // once the list has scrolled) gives the highlight back to the entry shown.
+    list.selectionModel()->select(list.indexFromItem(list.ItemOf(6)), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(list.selectedItems(), QList<QTreeWidgetItem*>{list.ItemOf(3)});
+    EXPECT_EQ(Slot(), 3);
 }
 
 // A 23 x 23 grid with a black square on every third diagonal: runs of two letters, far
@@ -350,6 +491,7 @@ TEST_F(AutoclueWindowTest, EntriesPastTheLastSlotShowTheirWordButTakeNoClue) {
     EXPECT_FALSE(editor->Edit()->isEnabled());
     EXPECT_EQ(ClueShown(), "");
     EXPECT_EQ(HeaderTexts().size(), 2u) << "the word and its label are still shown";
+    EXPECT_EQ(editor->ClueList()->ItemOf(181)->text(TEntryClueList::ClueColumn), "(no clue slot)");
     const RecordBytes before = Serialize(Puzzle);
 
     // On to the end of the walk, which comes, with nothing written on the way.

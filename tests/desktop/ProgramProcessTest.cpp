@@ -1,13 +1,15 @@
 // The real program, plenkapp, in processes of its own on the tests' display, driven with
-// xdotool as a user drives it: letters typed and then a termination signal, the recovery
-// copy offered when the puzzle is opened again, Exit with the help window open, and the
-// title of each instance while others run, and a puzzle named on the command line.
+// xdotool as a user drives it: letters typed and then a termination signal or kill -9,
+// the recovery copy offered when the puzzle is opened again, two instances on one puzzle,
+// Exit with the help window open, the title of each instance while others run, and a
+// puzzle named on the command line, a huge one among them.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -152,29 +154,90 @@ TEST_F(ProgramProcessTest, ATerminationSignalWhileSolvingKeepsTheLettersInThePuz
     EXPECT_FALSE(QFile::exists(QString::fromStdString(puzzle + "~"))) << "no copy needed";
 }
 
-TEST_F(ProgramProcessTest, ASignalWhileConstructingLeavesARecoveryCopyThatTheNextOpenOffers) {
-    const std::string puzzle = ElevenSquare("grid.plz");
-    {
-        QProcess& program = Start();
-        OpenWith({"alt+p", "c", "o"}, "Construct open puzzle", puzzle);
-        TypeIntoTheGrid(WindowTitled("^Plenwick Demo - "), "qz");
-        EndsBySignal(program, SIGHUP);
-    }
-    EXPECT_EQ(Read(puzzle).Sol(6, 6), 0) << "the puzzle is not written over without a Yes";
-    const PuzzleRecord copy = Read(puzzle + "~");
-    EXPECT_EQ(copy.Sol(6, 6), 'Q');
-    EXPECT_EQ(copy.Sol(7, 6), 'Z');
+// The program ended from outside while constructing: by a signal it answers, which puts
+// the edit into the recovery copy at once, or by one it cannot answer (kill -9, as a crash
+// or a power cut ends it), after the copy has taken the edit, a moment after it. Either
+// way the next open offers the copy with the edit, and the puzzle was never written over.
+TEST_F(ProgramProcessTest, AProgramEndedWhileConstructingLeavesARecoveryCopyThatTheNextOpenOffers) {
+    for (const int signal : {SIGHUP, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        const std::string puzzle = ElevenSquare("grid" + std::to_string(signal) + ".plz");
+        const std::string copy = puzzle + "~";
+        {
+            QProcess& program = Start();
+            OpenWith({"alt+p", "c", "o"}, "Construct open puzzle", puzzle);
+            TypeIntoTheGrid(WindowTitled("^Plenwick Demo - "), "qz");
+            if (signal == SIGKILL) {
+                const auto copied = [&] { return QFile::exists(QString::fromStdString(copy)) && Read(copy).Sol(7, 6) == 'Z'; };
+                ASSERT_TRUE(WaitUntil(copied, 10000)) << "the copy takes the edit once the typing stops";
+            }
+            EndsBySignal(program, signal);
+        }
+        EXPECT_EQ(Read(puzzle).Sol(6, 6), 0) << "the puzzle is not written over without a Yes";
+        const PuzzleRecord kept = Read(copy);
+        EXPECT_EQ(kept.Sol(6, 6), 'Q');
+        EXPECT_EQ(kept.Sol(7, 6), 'Z');
 
-    QProcess& again = Start();
-    OpenWith({"alt+p", "c", "o"}, "Construct open puzzle", puzzle);
-    WindowTitled("^Recovery copy$");
-    Keys({"Return"});  // Yes, the default
-    const QString window = WindowTitled("^Plenwick Demo - ");
-    Activate(window);
+        QProcess& again = Start();
+        OpenWith({"alt+p", "c", "o"}, "Construct open puzzle", puzzle);
+        ASSERT_FALSE(WindowTitled("^Recovery copy$").isEmpty()) << "the copy is offered";
+        Keys({"Return"});  // Yes, the default
+        const QString window = WindowTitled("^Plenwick Demo - ");
+        Activate(window);
+        Keys({"ctrl+s"});
+        ASSERT_TRUE(WaitUntil([&] { return Read(puzzle).Sol(6, 6) == 'Q'; })) << "saved into the puzzle";
+        Keys({"ctrl+x"});
+        EXPECT_TRUE(again.waitForFinished(10000)) << "saved: nothing to ask on Exit";
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(copy))) << "closed: the copy goes";
+    }
+}
+
+// Two instances on one puzzle, as two double-clicks on it make them: the second is told,
+// and opens it read-only, as its caption says; its save is refused, and the file keeps
+// the first's letters.
+TEST_F(ProgramProcessTest, ASecondInstanceOnAPuzzleIsToldAndTheFirstsLettersAreKept) {
+    const std::string puzzle = ElevenSquare("meadow.plz");
+    QProcess& first = Start({puzzle.c_str()});
+    const QString one = WindowTitled("^Plenwick Demo - .*meadow.plz$");
+    ASSERT_FALSE(one.isEmpty());
+    Start({puzzle.c_str()});
+    const QString question = WindowTitled("^Puzzle is open elsewhere$");
+    ASSERT_FALSE(question.isEmpty()) << "the second instance is told";
+    Activate(question);
+    Keys({"Return"});  // Yes: read-only
+    const QString two = WindowTitled("^\\[ plenkdemo \\] - .*meadow.plz \\(read-only\\)$");
+    ASSERT_FALSE(two.isEmpty()) << "its caption says read-only";
+
+    TypeIntoTheGrid(one, "salon");
     Keys({"ctrl+s"});
-    ASSERT_TRUE(WaitUntil([&] { return Read(puzzle).Sol(6, 6) == 'Q'; })) << "saved into the puzzle";
+    ASSERT_TRUE(WaitUntil([&] { return Read(puzzle).Guess(10, 6) == 'N'; })) << "the first saves";
+    TypeIntoTheGrid(two, "tablet");
+    Keys({"ctrl+s"});
+    EXPECT_FALSE(WindowTitled("^Plenwick alert !$").isEmpty()) << "the second's save is refused";
+    const PuzzleRecord saved = Read(puzzle);
+    EXPECT_EQ(saved.Guess(6, 6), 'S');
+    EXPECT_EQ(saved.Guess(10, 6), 'N');
+    EXPECT_EQ(saved.Guess(11, 6), 0) << "no letter of TABLET";
+    Activate(one);
     Keys({"ctrl+x"});
-    EXPECT_TRUE(again.waitForFinished(10000)) << "saved: nothing to ask on Exit";
+    EXPECT_TRUE(first.waitForFinished(10000));
+}
+
+// A crossword of 3 GB (a sparse file: no room on the disk), as a file manager would hand
+// it over: refused at once with the reason, the window drawn and the program answering,
+// a termination signal ending it as at any other time.
+TEST_F(ProgramProcessTest, AHugeCrosswordIsRefusedAtOnceAndTheProgramStillAnswers) {
+    std::ofstream(Path("huge.puz")).close();
+    std::filesystem::resize_file(Path("huge.puz"), std::uintmax_t{3} << 30);
+    QProcess& program = Start({Path("huge.puz").c_str()});
+    ASSERT_FALSE(WindowTitled("^Plenwick alert !$").isEmpty()) << "said at once";
+    const QString main = WindowTitled("^Plenwick Demo$");
+    ASSERT_FALSE(main.isEmpty());
+    const QImage shown = display.Grab(display.Framed(main.toUInt()));
+    EXPECT_GT(CountPixels(shown, [](QRgb c) { return qGray(c) > 64; }), shown.width() * shown.height() / 2)
+        << "the window is drawn, not left black";
+    EndsBySignal(program, SIGTERM);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("huge.plz"))));
 }
 
 TEST_F(ProgramProcessTest, ExitEndsTheProgramWithItsHelpWindowOpen) {

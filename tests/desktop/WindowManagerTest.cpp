@@ -183,7 +183,8 @@ TEST_F(WindowManagerTest, TheSpecialMenuStaysGrayAfterPrintingInSolveMode) {
     ShowMainWindow();
     Open(Cat(), CM_SOLVE, "cat.plz");
     window->ThePrinter().UsePdf(Path("cat.pdf"));
-    script->Then({IDOK, std::nullopt, [](TemplateDialog& d) { d.Press(IDOK); }}).ThenId(IDOK);  // where it went
+    // The manuscript of a puzzle without clues, printed all the same; then where it went.
+    script->Then({IDOK, std::nullopt, [](TemplateDialog& d) { d.Press(IDOK); }}).ThenId(IDOK).ThenId(IDOK);
     window->Command(CM_PRINT);
     ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(Path("cat.pdf"))));
     EXPECT_EQ(script->unanswered, 0);

@@ -7,6 +7,7 @@
 #include <regex>
 #include <sys/wait.h>
 
+#include "OddFiles.h"
 #include "common/ProcessTempDir.h"
 #include "fill/FillText.h"
 #include "fill/WordListFile.h"
@@ -36,8 +37,10 @@ class PlenkFillTest : public ::testing::Test {
 protected:
     std::string Path(const std::string& name) const { return dir_ + "/" + name; }
 
-    Outcome Plenkfill(const std::string& arguments) const {
-        const std::string command = std::string(PLENK_FILL) + " " + arguments + " >" + Path("out.txt") + " 2>" +
+    // `within`: a limit in seconds, after which the run is ended (exit 137) however it waits.
+    Outcome Plenkfill(const std::string& arguments, int within = 0) const {
+        const std::string limit = within > 0 ? "timeout -s KILL " + std::to_string(within) + " " : "";
+        const std::string command = limit + PLENK_FILL + " " + arguments + " >" + Path("out.txt") + " 2>" +
                                     Path("err.txt");
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(Path("out.txt")), ReadText(Path("err.txt"))};
@@ -185,6 +188,36 @@ TEST_F(PlenkFillTest, ReadsAndWritesEachFormatByItsExtension) {
     EXPECT_EQ(RowsOf(ReadPuzzle("back.plz")), RowsOf(ipuz.Record));
 }
 
+// Whatever a puzzle or a word list names, the run ends at once with exit 2 and the
+// reason: a folder, a FIFO, /dev/zero and a sparse file larger than any of its kind. Each
+// run is ended after 10 seconds should it wait.
+TEST_F(PlenkFillTest, TakesOnlyFilesOfTheirKindAndSaysWhatElseItWasGiven) {
+    const std::string in = WritePuzzle("in.plz", EmptyMeadow());
+    std::filesystem::create_directories(Path("puzzles"));
+    std::filesystem::create_directories(Path("lists"));
+    for (const test::OddFile& odd : test::MakeOddFiles(Path("puzzles"), ".plz", std::uint64_t{4} << 30, 1 << 20)) {
+        const Outcome run = Plenkfill(odd.path + " " + Path("out.plz"), 10);
+        EXPECT_EQ(run.Exit, 2) << odd.path;
+        EXPECT_EQ(run.Err, "plenkfill: " + odd.path + ": cannot be read: " + odd.reason + "\n");
+    }
+    for (const test::OddFile& odd : test::MakeOddFiles(Path("lists"), ".txt", 2 * MaxWordListBytes, MaxWordListBytes)) {
+        const Outcome run = Plenkfill("--words " + odd.path + " " + in + " " + Path("out.plz"), 10);
+        EXPECT_EQ(run.Exit, 2) << odd.path;
+        EXPECT_EQ(run.Err, "plenkfill: Cannot read the word list " + odd.path + ": " + odd.reason + ".\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("out.plz")));
+}
+
+// The time limit counts from the start: a millisecond is up before the word list (1.2 MB
+// to read and index) is loaded, and the run ends there as a search out of time does.
+TEST_F(PlenkFillTest, TheTimeLimitCountsTheLoadingOfTheWordList) {
+    const std::string in = WritePuzzle("in.plz", EmptyMeadow());
+    const Outcome run = Plenkfill("--seconds 0.001 " + in + " " + Path("out.plz"), 10);
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Out, "No fill found within the time limit: the word list was still loading.\n");
+    EXPECT_FALSE(std::filesystem::exists(Path("out.plz")));
+}
+
 TEST_F(PlenkFillTest, ExitsTwoOnABadOptionOrFileAndSaysWhich) {
     const std::string in = WritePuzzle("in.plz", EmptyMeadow());
     std::ofstream(Path("junk.plz")) << "";
@@ -199,6 +232,8 @@ TEST_F(PlenkFillTest, ExitsTwoOnABadOptionOrFileAndSaysWhich) {
         {"--seconds 0 " + in + out, "plenkfill: --seconds: '0' is not above 0 and at most 1000000"},
         {"--seconds soon " + in + out, "plenkfill: --seconds: 'soon' is not a number"},
         {"--seconds inf " + in + out, "plenkfill: --seconds: 'inf' is not above 0 and at most 1000000"},
+        {"--seconds -5 " + in + out, "plenkfill: --seconds: '-5' is not above 0 and at most 1000000"},
+        {"--seconds 1e9 " + in + out, "plenkfill: --seconds: '1e9' is not above 0 and at most 1000000"},
         {"--seed -1 " + in + out, "plenkfill: --seed: '-1' is not a whole number from 0 to 18446744073709551615"},
         {"--seconds", "plenkfill: --seconds needs a value N"},
         {in, "plenkfill: OUT is missing"},
@@ -207,9 +242,9 @@ TEST_F(PlenkFillTest, ExitsTwoOnABadOptionOrFileAndSaysWhich) {
         {Path("junk.plz") + out, "plenkfill: " + Path("junk.plz") + ": not a puzzle file: its size 0 is not 1 to 23"},
         {Path("wide.ipuz") + out, "plenkfill: " + Path("wide.ipuz") + ": the grid is 24 x 1 squares; at most 23 squares a side fit"},
         {"--words " + Path("missing.txt") + " " + in + out,
-         "plenkfill: Cannot read the word list " + Path("missing.txt") + "."},
+         "plenkfill: Cannot read the word list " + Path("missing.txt") + ": No such file or directory."},
         {in + " " + Path("no-such-folder/out.plz"),
-         "plenkfill: cannot write in " + Path("no-such-folder") + ": No such file or directory"},
+         "plenkfill: cannot write " + Path("no-such-folder/out.plz") + ": No such file or directory"},
     };
     for (const auto& k : cases) {
         const Outcome run = Plenkfill(k.arguments);

@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "Fifo.h"
 #include "common/ProcessTempDir.h"
 #include "fill/LoadWords.h"
 #include "fill/UserWordList.h"
@@ -295,15 +297,53 @@ TEST_F(LoadWordsTest, LoadsNothingWhenAListThatIsOnCannotBeRead) {
     const std::string missing = plenk::test::ProcessTempDir() + "no-such-list.txt";
     const LoadedWords noUser = LoadWords(WordChoice{{{missing, true}, {"*", true}}, 0, {}}, PLENK_WORD_LIST);
     EXPECT_FALSE(noUser.Words);
-    EXPECT_EQ(noUser.Problem, "Cannot read the word list " + missing + ".");
+    EXPECT_EQ(noUser.Problem, "Cannot read the word list " + missing + ": No such file or directory.");
     const LoadedWords noBuiltIn = LoadWords(BuiltInOnly(), missing);
     EXPECT_FALSE(noBuiltIn.Words);
-    EXPECT_EQ(noBuiltIn.Problem, "Cannot read the word list " + missing + ".");
+    EXPECT_EQ(noBuiltIn.Problem, "Cannot read the word list " + missing + ": No such file or directory.");
     EXPECT_TRUE(LoadWords(WordChoice{{{missing, false}, {"*", true}}, 0, {}}, PLENK_WORD_LIST).Words)
         << "a list switched off is not read";
     const LoadedWords none = LoadWords(WordChoice{{{"*", false}}, 0, {}}, PLENK_WORD_LIST);
     EXPECT_FALSE(none.Words);
     EXPECT_EQ(none.Problem, "No word list is on.");
+}
+
+// Whatever the name stands for, the loading comes back at once with the reason: a FIFO
+// is not waited on, a device not read, and a list larger than any (a sparse file, which
+// takes no room on the disk) is refused unread.
+TEST_F(LoadWordsTest, LoadsNothingFromANameThatIsNoListAndSaysWhy) {
+    const std::filesystem::path folder = plenk::test::ProcessTempDir() + "unread-lists";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "a-folder");
+    ASSERT_TRUE(test::MakeFifo(folder / "fifo.txt"));
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.txt");
+    std::ofstream(folder / "huge.txt").close();
+    std::filesystem::resize_file(folder / "huge.txt", 2 * MaxWordListBytes);
+    std::ofstream(folder / "words.txt") << "HOUSE\n";
+    const struct { std::string name; std::string why; } cases[] = {
+        {"missing.txt", "No such file or directory"},
+        {"a-folder", "it is a folder"},
+        {"fifo.txt", "it is a FIFO"},
+        {"zero.txt", "it is a device"},
+        {"huge.txt", "it is 67108864 bytes, larger than such a file can be (at most 33554432)"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = (folder / c.name).string();
+        const std::string problem = "Cannot read the word list " + path + ": " + c.why + ".";
+        const auto load = [&] {
+            const LoadedWords noUser = LoadWords(WordChoice{{{path, true}, {"*", true}}, 0, {}}, PLENK_WORD_LIST);
+            EXPECT_FALSE(noUser.Words) << c.name;
+            EXPECT_EQ(noUser.Problem, problem);
+            const LoadedWords noBuiltIn = LoadWords(BuiltInOnly(), path);
+            EXPECT_FALSE(noBuiltIn.Words) << c.name;
+            EXPECT_EQ(noBuiltIn.Problem, problem);
+        };
+        EXPECT_TRUE(test::ReturnsWithoutWaiting((folder / "fifo.txt").string(), load)) << c.name;
+    }
+    const std::string text = (folder / "words.txt").string();
+    EXPECT_EQ(LoadWords(BuiltInOnly(), text).Problem,
+              "Cannot read the word list " + text + ": it is not a compiled word list.");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(WordChoice, WritesAndReadsItsListsAndNeverWords) {

@@ -18,6 +18,7 @@
 #include "formats/CrosswordFiles.h"
 #include "model/EntryRules.h"
 #include "model/PuzFileFixture.h"
+#include "model/WholeFile.h"
 #include "model/WindowsAnsi.h"
 
 namespace plenk {
@@ -115,7 +116,7 @@ TEST(IndependentReaders, ReadEverySampleAsItWasWritten) {
         ASSERT_TRUE(puzzle.Ok()) << puzzle.Problem;
         for (const auto& [format, extension] : {std::pair{PuzzleFormat::Puz, ".puz"}, std::pair{PuzzleFormat::Ipuz, ".ipuz"}}) {
             const std::string name = sample.stem().string() + extension;
-            ASSERT_FALSE(WriteFileWhole(folder / name, ExportPuzzle(puzzle, format).Bytes));
+            ASSERT_TRUE(WriteWholeFile(folder / name, ExportPuzzle(puzzle, format).Bytes));
         }
         expected[sample.stem().string()] = ExpectedOf(puzzle.Record);
     }
@@ -208,13 +209,13 @@ void ThroughPlz(const ScratchFolder& folder, const std::string& from, const std:
     const PuzzleImport in = ImportPuzzle(folder / from);
     ASSERT_TRUE(in.Ok()) << in.Problem;
     EXPECT_TRUE(in.Report.Empty()) << in.Report.Describe();
-    ASSERT_FALSE(WriteFileWhole(folder / plz, ExportPuzzle(in, PuzzleFormat::Plz).Bytes));
+    ASSERT_TRUE(WriteWholeFile(folder / plz, ExportPuzzle(in, PuzzleFormat::Plz).Bytes));
     const PuzzleImport back = ImportPuzzle(folder / plz);
     ASSERT_TRUE(back.Ok()) << back.Problem;
     const PuzzleExport out = ExportPuzzle(back, format);
     ASSERT_EQ(out.Outcome, ReadOutcome::Read) << out.Problem;
     EXPECT_TRUE(out.Notes.Empty()) << out.Notes.Describe();
-    ASSERT_FALSE(WriteFileWhole(folder / to, out.Bytes));
+    ASSERT_TRUE(WriteWholeFile(folder / to, out.Bytes));
 }
 
 TEST(IndependentReaders, SeeEveryFieldComeBackThroughAPlz) {

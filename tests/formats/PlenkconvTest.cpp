@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "OddFiles.h"
 #include "SampleFiles.h"
 #include "formats/CrosswordFiles.h"
 #include "model/PuzFileFixture.h"
@@ -23,9 +24,11 @@ struct ToolRun {
     std::string Output;  // standard output and error together
 };
 
-ToolRun Plenkconv(const std::string& arguments) {
+// `within`: a limit in seconds, after which the run is ended (exit 137) however it waits.
+ToolRun Plenkconv(const std::string& arguments, int within = 0) {
     ToolRun run;
-    FILE* pipe = popen((std::string(PLENKCONV) + " " + arguments + " 2>&1").c_str(), "r");
+    const std::string limit = within > 0 ? "timeout -s KILL " + std::to_string(within) + " " : "";
+    FILE* pipe = popen((limit + PLENKCONV + " " + arguments + " 2>&1").c_str(), "r");
     if (!pipe) return run;
     char buffer[512];
     while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.Output.append(buffer, n);
@@ -139,6 +142,24 @@ TEST(Plenkconv, APuzMadeFromTextWithANulStillReads) {
         EXPECT_NE(ipuz.find(text), std::string::npos) << text << " in\n" << ipuz;
 }
 
+// Whatever IN names, the run ends at once with exit 2 and the reason, never waiting on a
+// FIFO, never reading a device without end, never taking 4 GB for a puzzle of 14,156
+// bytes; and never aborting. Each run is ended after 10 seconds should it wait.
+TEST(Plenkconv, TakesOnlyAPuzzleFileAndSaysWhatElseItWasGiven) {
+    ScratchFolder folder("conv_odd");
+    const struct { const char* extension; std::uint64_t limit; } formats[] = {
+        {".plz", 1 << 20}, {".puz", 1 << 20}, {".ipuz", 4 << 20}};
+    for (const auto& format : formats)
+        for (const test::OddFile& odd :
+             test::MakeOddFiles(folder.Path(), format.extension, std::uint64_t{4} << 30, format.limit)) {
+            SCOPED_TRACE(odd.path);
+            const ToolRun run = Plenkconv(Quoted(odd.path) + " " + Quoted(folder / "out.plz"), 10);
+            EXPECT_EQ(run.Exit, 2);
+            EXPECT_EQ(run.Output, "plenkconv: " + odd.path + ": cannot be read: " + odd.reason + "\n");
+        }
+    EXPECT_FALSE(fs::exists(folder / "out.plz"));
+}
+
 TEST(Plenkconv, ExitsOneWhenThePuzzleCannotBeHeldAndTwoOnABadFileOrUsage) {
     ScratchFolder folder("conv_fail");
     test::PuzFixture diagramless = test::SmallPuz();
@@ -174,7 +195,7 @@ TEST(Plenkconv, ExitsOneWhenThePuzzleCannotBeHeldAndTwoOnABadFileOrUsage) {
         {"missing", Quoted(folder / "none.puz") + " " + Quoted(folder / "keep.plz"), 2,
          "plenkconv: " + (folder / "none.puz") + ": cannot be read: No such file or directory\n"},
         {"no folder", Quoted(Meadow) + " " + Quoted(folder / "nowhere/x.puz"), 2,
-         "plenkconv: cannot write in " + (folder / "nowhere") + ": No such file or directory\n"},
+         "plenkconv: cannot write " + (folder / "nowhere/x.puz") + ": No such file or directory\n"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);

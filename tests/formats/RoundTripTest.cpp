@@ -14,6 +14,7 @@
 #include "model/PuzFile.h"
 #include "model/PuzzleFile.h"
 #include "model/RecordConversion.h"
+#include "model/WholeFile.h"
 #include "model/WindowsAnsi.h"
 
 namespace plenk {
@@ -36,7 +37,7 @@ TEST(RoundTrip, EverySamplePuzzleComesBackTheSameThroughPuzAndIpuz) {
             const PuzzleExport out = ExportPuzzle(original, format);
             ASSERT_EQ(out.Outcome, ReadOutcome::Read) << out.Problem;
             EXPECT_TRUE(out.Notes.Empty()) << out.Notes.Describe();
-            ASSERT_FALSE(WriteFileWhole(folder / name, out.Bytes));
+            ASSERT_TRUE(WriteWholeFile(folder / name, out.Bytes));
             const PuzzleImport back = ImportPuzzle(folder / name);
             ASSERT_TRUE(back.Ok()) << back.Problem;
             EXPECT_EQ(Serialize(back.Record), Serialize(original.Record));
@@ -175,7 +176,7 @@ TEST(RoundTrip, APlzKeepsItsExtrasBehindTheRecordAndFindsOutAStaleTrailer) {
     ScratchFolder folder("trailer");
     const PuzzleExport out = ExportPuzzle(original, PuzzleFormat::Plz);
     ASSERT_GT(out.Bytes.size(), static_cast<std::size_t>(RecordSize));
-    ASSERT_FALSE(WriteFileWhole(folder / "x.plz", out.Bytes));
+    ASSERT_TRUE(WriteWholeFile(folder / "x.plz", out.Bytes));
 
     PuzzleRecord classic;  // what a program that knows only the record reads
     ASSERT_TRUE(ReadPuzzleFile(folder / "x.plz", classic));

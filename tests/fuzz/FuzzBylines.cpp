@@ -23,7 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string author = byline->substr(3);
     if (author.find_first_of("\r\n") != std::string::npos) return 0;
-    fuzz::WriteInput(BylinesFileName, name + " " + ToAnsi(QString::fromStdString(author)) + "\r\n");
+    // The file is Windows ANSI, the file name UTF-8: the name goes into the line as the
+    // file has it, and only a name the file can spell can be found in it.
+    const QString puzzleName = QString::fromStdString(name);
+    if (FromAnsi(ToAnsi(puzzleName)) != puzzleName) return 0;
+    fuzz::WriteInput(BylinesFileName, ToAnsi(puzzleName) + " " + ToAnsi(QString::fromStdString(author)) + "\r\n");
     fuzz::Expect(LookUpByline(puzzle) == byline, "the byline written back is found differently");
     return 0;
 }

@@ -19,15 +19,30 @@ inline void Expect(bool holds, const char* what) {
     std::abort();
 }
 
-// A folder of this process's own, made once and reused by every input.
-inline const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
+// A folder of this process's own, made once, reused by every input, and taken away with
+// what is in it when the run ends (libFuzzer ends a run that found nothing with exit()).
+class ScratchFolder {
+public:
+    ScratchFolder() {
         const char* tmp = std::getenv("TMPDIR");
-        auto path = std::filesystem::path(tmp ? tmp : "/tmp") / ("plenk-fuzz." + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+        path_ = std::filesystem::path(tmp ? tmp : "/tmp") / ("plenk-fuzz." + std::to_string(getpid()));
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline const std::filesystem::path& Folder() {
+    static const ScratchFolder folder;
+    return folder.Path();
 }
 
 inline std::string WriteInput(const std::string& name, std::string_view bytes) {

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Entry& e : Entries(record)) (void)EntryWord(record, e);
 
     const std::string copy = (fuzz::Folder() / "copy.plz").string();
-    fuzz::Expect(CreatePuzzleFile(copy, record), "the loaded record cannot be written");
+    fuzz::Expect(static_cast<bool>(CreatePuzzleFile(copy, record)), "the loaded record cannot be written");
     PuzzleRecord again;
     fuzz::Expect(ReadPuzzleFile(copy, again), "the written record does not load");
     fuzz::Expect(Serialize(again) == Serialize(record), "the record changed on the way out and back");

@@ -245,6 +245,22 @@ TEST_F(SmallGrid, WalkFindStopsAtTheFirstEntryWithTheWordAtTheCursor) {
     }
 }
 
+// A list of the entries puts the walk on the one chosen, wherever it stood.
+TEST_F(SmallGrid, WalkToStandsOnTheEntryOfThatPlaceInTheWalk) {
+    for (const Entry& e : expected) {
+        w = WalkAt(p, expected[3]);
+        ASSERT_TRUE(WalkTo(p, w, e.Ordinal));
+        EXPECT_EQ(w, WalkAt(p, e));
+    }
+    EXPECT_FALSE(WalkTo(p, w, 9)) << "past the last entry";
+    EXPECT_EQ(w, WalkAt(p, expected.back()));
+    EXPECT_FALSE(WalkTo(p, w, 0));
+    EXPECT_EQ(w, EntryWalk{});
+    const PuzzleRecord black = GridFromText(FilledRows(3, '#'));
+    EXPECT_FALSE(WalkTo(black, w, 1));
+    EXPECT_EQ(w, EntryWalk{});
+}
+
 // ---- Any shape ----
 
 // A grid wider than high with a hole and a black square, as an exchange format gives one:

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,45 +59,72 @@ TEST_F(WholeFileTest, CreatesAndReplacesFilesWithTheirPermissionsAndLinks) {
 }
 
 // A disk that fills up half way, a folder that is gone, and names that stand for
-// something other than a regular file: nothing is written, and what was there stays.
-TEST_F(WholeFileTest, AFailedWriteLeavesEverythingAsItWas) {
+// something other than a regular file: nothing is written, what was there stays, and the
+// reason is said.
+TEST_F(WholeFileTest, AFailedWriteLeavesEverythingAsItWasAndSaysWhy) {
     ASSERT_TRUE(WriteWholeFile(Path("old.txt"), "old contents"));
     {
         test::FullDisk full(8);
-        EXPECT_FALSE(WriteWholeFile(Path("old.txt"), "new contents, longer than the disk has room for"));
-        EXPECT_FALSE(WriteWholeFile(Path("new.txt"), "new contents, longer than the disk has room for"));
+        for (const char* name : {"old.txt", "new.txt"})
+            EXPECT_EQ(WriteWholeFile(Path(name), "new contents, longer than the disk has room for").Problem,
+                      "File too large") << name;
     }
     EXPECT_EQ(Read(Path("old.txt")), "old contents");
-    EXPECT_FALSE(WriteWholeFile(Path("gone/new.txt"), "x"));
 
     fs::create_directory(Path("folder"));
     ASSERT_TRUE(test::MakeFifo(Path("fifo")));
     fs::create_symlink("/dev/null", Path("device"));
-    for (const char* name : {"folder", "fifo", "device"}) EXPECT_FALSE(WriteWholeFile(Path(name), "x")) << name;
+    const struct { const char* name; const char* problem; } cases[] = {
+        {"gone/new.txt", "No such file or directory"},
+        {"folder", "it is a folder"},
+        {"fifo", "it is a FIFO"},
+        {"device", "it is a device"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WriteWholeFile(Path(c.name), "x").Problem, c.problem) << c.name;
     EXPECT_TRUE(fs::is_fifo(Path("fifo")));
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_EQ(Names(), (std::set<std::string>{"device", "fifo", "folder", "old.txt"})) << "no temporary is left";
 
     if (::geteuid() != 0) {  // the superuser may write any file
         fs::permissions(Path("old.txt"), fs::perms::owner_read);
-        EXPECT_FALSE(WriteWholeFile(Path("old.txt"), "x")) << "a read-only file stays";
+        EXPECT_EQ(WriteWholeFile(Path("old.txt"), "x").Problem, "Permission denied") << "a read-only file stays";
         EXPECT_EQ(Read(Path("old.txt")), "old contents");
     }
 }
 
-TEST_F(WholeFileTest, OnlyRegularFilesAreReadOrOpened) {
+// Whatever the name stands for, the read comes back at once: a FIFO is not waited on, a
+// device is not read, and a file larger than the limit (here a sparse one of 4 GB, which
+// takes no room on the disk but would take 4 GB of memory) is refused unread.
+TEST_F(WholeFileTest, OnlyRegularFilesWithinTheLimitAreReadOrOpened) {
     ASSERT_TRUE(WriteWholeFile(Path("file.txt"), "text"));
-    EXPECT_EQ(ReadWholeFile(Path("file.txt")), std::optional<std::string>("text"));
-    EXPECT_EQ(ReadWholeFile(Path("missing.txt")), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(Path("file.txt"), 4).Bytes, std::optional<std::string>("text")) << "up to the limit";
     ASSERT_TRUE(test::MakeFifo(Path("fifo")));
     fs::create_directory(Path("folder"));
-    for (const char* name : {"fifo", "folder"}) {
-        const auto read = [&] { EXPECT_EQ(ReadWholeFile(Path(name)), std::nullopt) << name; };
-        const auto open = [&] { EXPECT_EQ(OpenRegularFile(Path(name), O_RDWR), -1) << name; };
-        EXPECT_TRUE(test::ReturnsWithoutWaiting(Path("fifo"), read)) << name;
-        EXPECT_TRUE(test::ReturnsWithoutWaiting(Path("fifo"), open)) << name;
+    fs::create_symlink("/dev/zero", Path("zero.txt"));
+    std::ofstream(Path("huge.txt")).close();
+    fs::resize_file(Path("huge.txt"), std::uintmax_t{4} << 30);
+    const struct { const char* name; std::uint64_t limit; std::string problem; } cases[] = {
+        {"file.txt", 3, "it is 4 bytes, larger than such a file can be (at most 3)"},
+        {"huge.txt", 1 << 20, "it is 4294967296 bytes, larger than such a file can be (at most 1048576)"},
+        {"missing.txt", 100, "No such file or directory"},
+        {"fifo", 100, "it is a FIFO"},
+        {"folder", 100, "it is a folder"},
+        {"zero.txt", 100, "it is a device"},
+    };
+    for (const auto& c : cases) {
+        const auto read = [&] {
+            const FileContent content = ReadWholeFile(Path(c.name), c.limit);
+            EXPECT_EQ(content.Bytes, std::nullopt) << c.name;
+            EXPECT_EQ(content.Problem, c.problem) << c.name;
+        };
+        const auto open = [&] {
+            const OpenedFile opened = OpenRegularFile(Path(c.name), O_RDWR, c.limit);
+            EXPECT_EQ(opened.Fd, -1) << c.name;
+            EXPECT_EQ(opened.Problem, c.problem) << c.name;
+        };
+        EXPECT_TRUE(test::ReturnsWithoutWaiting(Path("fifo"), read)) << c.name;
+        EXPECT_TRUE(test::ReturnsWithoutWaiting(Path("fifo"), open)) << c.name;
     }
-    EXPECT_EQ(ReadWholeFile("/dev/zero"), std::nullopt) << "a device is never read";
 }
 
 }  // namespace

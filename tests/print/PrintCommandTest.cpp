@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "model/MissingParts.h"
+#include "model/PuzzleExtras.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
@@ -139,6 +141,50 @@ TEST_F(PrintCommandTest, APdfJobSaysWhereItsFileWentAndAsksBeforeReplacingIt) {
     EXPECT_EQ(script.asked[6].text, "'GARDEN.PLZ' was printed to the file " + pdf + ".");
     EXPECT_EQ(PdfPages(pdf).size(), 1u);
     EXPECT_EQ(script.unanswered, 0);
+}
+
+// A style that prints what the puzzle lacks asks first, naming it, with Cancel on Enter:
+// Cancel prints nothing, OK prints as before. The numbered grid shows neither clues nor
+// answers and asks nothing.
+TEST_F(PrintCommandTest, AStyleThatPrintsWhatThePuzzleLacksAsksFirst) {
+    const std::vector<Entry> entries = Entries(Puzzle);
+    const Entry& acrossOne = entries.front();
+    const Entry& lastDown = *std::find_if(entries.rbegin(), entries.rend(), [](const Entry& e) { return e.Direction == Dir::Down; });
+    for (const Entry* e : {&acrossOne, &lastDown}) Puzzle.Clue(e->Slot).Clear();
+    const Square last = EntrySquares(lastDown).back();
+    Puzzle.Sol(last.x, last.y) = 0;
+    const std::string unclued = "2 entries have no clue: " + EntryName(acrossOne.Number, Dir::Across) + ", " +
+                                EntryName(lastDown.Number, Dir::Down) + ".";
+    const std::string unlettered = "1 square has no letter.";
+    const struct { int style; std::string said; } cases[] = {
+        {Manuscript, unclued + " " + unlettered},
+        {PuzzlePage, unclued},
+        {SolutionGrid, unlettered},
+        {NumberedGrid, ""},
+    };
+    State.Mode = PuzzleMode::Construct;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        for (const int answer : {IDCANCEL, IDOK}) {
+            QFile::remove(QString::fromStdString(pdf));
+            script.asked.clear();
+            script.Then({IDOK, std::nullopt, [&](TemplateDialog& d) {
+                             d.CheckItem(c.style, true);
+                             d.Press(IDOK);
+                         }});
+            if (!c.said.empty()) script.ThenId(answer);
+            script.ThenId(IDOK);  // where the file went
+            PrintCommand(&window, &printer, puzzlePath, Puzzle, Extras, State);
+            const bool printed = c.said.empty() || answer == IDOK;
+            EXPECT_EQ(QFileInfo::exists(QString::fromStdString(pdf)), printed);
+            ASSERT_EQ(script.asked.size(), 1u + !c.said.empty() + printed);
+            if (c.said.empty()) continue;
+            EXPECT_EQ(script.asked[1].caption, MissingPartsCaption);
+            EXPECT_EQ(script.asked[1].text, c.said + "\n\nPrint it all the same?");
+            EXPECT_EQ(script.asked[1].flags, MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
+        }
+        script.answers.clear();
+    }
 }
 
 TEST_F(PrintCommandTest, TheTitleTakesTwentyNineCharacters) {
