@@ -336,7 +336,7 @@ TEST_F(SolverViewTest, BackspaceErasesTheSquareOrStepsBackAndErasesThatOne) {
         test::SolveAll(p);
         p.Guess(3, 1) = p.Guess(3, 2) = 0;
         if (c.from.dir == Dir::Down) p.Guess(1, 1) = 0;
-        OpenWithView(true, p, std::string("BACK") + std::to_string(c.from.square.x) + ".plz");
+        OpenWithView(true, p, std::string("BACK") + std::to_string(&c - cases) + ".plz");
         ClickIn(c.from.square, c.from.dir);
         Press(Qt::Key_Backspace);
         EXPECT_EQ(Now(), c.to) << c.what;

@@ -5,6 +5,8 @@
 // window is minimised.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QScreen>
 #include <QTimer>
@@ -69,6 +71,17 @@ protected:
                     if (IsEmptySquare(Puzzle, s)) return true;
         return false;
     }
+    // Whether every empty square left is in the entry.
+    bool OnlyEmptyIn(const Entry& entry) const {
+        const std::vector<Square> inside = EntrySquares(entry);
+        for (const Entry& e : TabOrder(Puzzle))
+            for (const Square s : EntrySquares(e))
+                if (IsEmptySquare(Puzzle, s) && std::find(inside.begin(), inside.end(), s) == inside.end()) return false;
+        return true;
+    }
+    void SaveScreen(const QString& name) {
+        display.Grab(QGuiApplication::primaryScreen()->geometry()).save(QDir::current().absoluteFilePath(name));
+    }
     bool WaitForEntryOtherThan(const Entry& left) {
         return WaitUntil([&] { return !State.HasCursor() || (CursorEntry(Puzzle, State) && *CursorEntry(Puzzle, State) != left); });
     }
@@ -123,6 +136,10 @@ TEST_F(SolverViewDesktopTest, TheSampleIsSolvedWithTheKeyboardAloneTheTimerRunni
     EXPECT_EQ(CursorEntry(Puzzle, State)->Direction, Dir::Across);
     Keys({"shift+Tab"});
     ASSERT_TRUE(WaitUntil([&] { return CursorEntry(Puzzle, State) == before; }));
+    // Past the pencilled letter, which stays pencilled to the end.
+    Keys({"Right"});
+    ASSERT_TRUE(WaitUntil([&] { return CursorSquare(Puzzle, State) != pencilled; }));
+    EXPECT_EQ(CursorEntry(Puzzle, State), before);
     bool winnerSeen = false;
     QString winnerTime;
     QTimer watch;  // the winner dialog is modal: looked at, taken a picture of and closed from here
@@ -132,8 +149,7 @@ TEST_F(SolverViewDesktopTest, TheSampleIsSolvedWithTheKeyboardAloneTheTimerRunni
         winnerSeen = true;
         Settle(500);
         winnerTime = QString::fromStdString(winner->ItemText(WinnerTimeId));
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        display.Grab(screen).save(QDir::current().absoluteFilePath("solver-view-winner.png"));
+        SaveScreen("solver-view-winner.png");
         Keys({"Escape"});  // Cancel: the solved grid stays on the screen
     });
     watch.start(100);
@@ -142,12 +158,17 @@ TEST_F(SolverViewDesktopTest, TheSampleIsSolvedWithTheKeyboardAloneTheTimerRunni
             EXPECT_EQ(CursorEntry(Puzzle, State)->Direction, Dir::Across) << "by direction";
         }
         const Entry at = *CursorEntry(Puzzle, State);
+        if (OnlyEmptyIn(at)) {  // the picture of the solver's view: all but the last entry
+            Settle();
+            SaveScreen("solver-view.png");
+        }
         Keys(RestOfEntry());
         ASSERT_TRUE(WaitForEntryOtherThan(at));
     }
     ASSERT_TRUE(WaitUntil([&] { return winnerSeen && !QApplication::activeModalWidget(); }, 10000))
         << "the last square brings the winner dialog";
-    EXPECT_TRUE(CompareGuesses(Puzzle).allCorrect);
+    EXPECT_TRUE(CompareGuesses(Puzzle).allCorrect) << "a pencilled letter counts";
+    EXPECT_TRUE(document.Extras().At(pencilled).Pencil);
     EXPECT_EQ(winnerTime.toStdString(), "Solved in " + ClockText(Clock().Seconds()) + ".");
     EXPECT_FALSE(Clock().Running()) << "a solved puzzle's time stands";
     EXPECT_FALSE(State.HasCursor()) << "every square is filled: there is no entry left to go to";
