@@ -157,6 +157,11 @@ bool PuzzleReadOnly(const RunState& state) {
     return !state.PuzzleFile.empty() && ::access(state.PuzzleFile.c_str(), W_OK) != 0;
 }
 
+void WriteSolvingTime(PuzzleDocument& doc) {
+    if (!doc.Run().SolveMode() || doc.Changed() || !doc.SolvingTimeUnsaved()) return;
+    if (WritePuzzleWithoutQuestions(doc)) doc.MarkSaved();
+}
+
 bool ReloadPuzzle(PuzzleDocument& doc) {
     PuzzleFileOpen opened = PuzzleFileHold::Open(doc.Run().PuzzleFile, doc.Run().FileHold);
     if (!opened.Content) {
@@ -176,7 +181,10 @@ bool GoOnWithoutSaving() {
 }
 
 bool SettleChanges(PuzzleDocument& doc) {
-    if (!doc.Changed()) return true;
+    if (!doc.Changed()) {
+        WriteSolvingTime(doc);
+        return true;
+    }
     bool write = true;
     if (doc.Run().ConstructMode()) {
         MessageBeep(0);

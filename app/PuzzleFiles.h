@@ -29,6 +29,10 @@ FileOutcome WritePuzzleWithoutQuestions(PuzzleDocument& doc);
 // Whether Save cannot write PuzzleFile now: another instance of the program has it open,
 // or this user may not write it. The caption says so.
 bool PuzzleReadOnly(const RunState& state);
+// A puzzle being solved whose solving time alone has changed is written for it without a
+// word, as leaving a puzzle being solved always writes it: leaving it never asks, and a
+// failure costs no letter.
+void WriteSolvingTime(PuzzleDocument& doc);
 // The record and its extras as the file holds them, in one step that Undo can take back.
 bool ReloadPuzzle(PuzzleDocument& doc);
 // After a write failed: asks whether to go on without saving; true for Yes.
