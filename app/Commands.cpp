@@ -111,7 +111,7 @@ void TPuzzleWindow::Command(int id) {
 }
 
 std::string TPuzzleWindow::HelpFilePath() const {
-    return FindFileNoCase(QCoreApplication::applicationDirPath().toStdString(), "plenkapp.hlp");
+    return FindFileNoCase(HelpFolder, "plenkapp.hlp");
 }
 
 void TPuzzleWindow::CloseSolveWindows() {

@@ -195,6 +195,7 @@ TPuzzleWindow::TPuzzleWindow(const std::string& title, PuzzleDocument& document)
     Run().Mode = PuzzleMode::Solve;
     Paths.PuzzlePath = "*.PLZ";
     SettingsPath = FindSettingsPath(QCoreApplication::applicationDirPath().toStdString(), UserConfigHome());
+    HelpFolder = QCoreApplication::applicationDirPath().toStdString();
     document_.MarkSaved();
     document_.SetListener([this](const DocumentChange& change) { DocumentChanged(change); });
     ShowSolverViewCommands();  // hidden until a puzzle opened in the solver's view

@@ -192,8 +192,9 @@ public:
     void ShowNotes();
     // "by " and the author, as the byline window shows it; none when nobody is named.
     std::optional<std::string> Byline() const;
-    // plenkapp.hlp beside the program, found whatever its case.
+    // plenkapp.hlp in HelpFolder, found whatever its case.
     std::string HelpFilePath() const;
+    std::string HelpFolder;  // the program's own folder, where setup puts the help file
     const ProgramLaunch& DictionaryProgram() const { return dictionary_; }
     bool SaveConfirmationShown = false;  // the last Save had its confirmation on screen
 
