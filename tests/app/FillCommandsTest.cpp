@@ -618,7 +618,7 @@ TEST_F(FillabilityTest, TypingNeverWaitsForTheMeasurementAndStaleResultsAreDropp
     std::unique_lock held(gate);
     std::atomic<int> measured{0};
     window->FillTools().Words() = WordSource(PLENK_BIN_DIR);
-    auto words = window->FillTools().Words().Words();
+    auto words = window->FillTools().Words().Words(window.get());
     ASSERT_TRUE(words);
     auto watch = std::make_unique<FillabilityWatch>(*window, [&](const PuzzleRecord& p, const WordIndex& w,
                                                                  const std::atomic<bool>* stop) {
