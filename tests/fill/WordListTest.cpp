@@ -194,11 +194,14 @@ TEST(UserWordList, ReportsAFileItCannotReadAndLeavesTheList) {
 // read, as a Cancel comes in the middle of a list.
 class StoppingText : public std::streambuf {
 public:
-    StoppingText(std::string text, int lines, std::atomic<bool>& stop) : text_(std::move(text)), lines_(lines), stop_(stop) {}
+    StoppingText(std::string text, int lines, std::atomic<bool>& stop)
+        : text_(std::move(text)), lines_(lines), stop_(stop) {}
     std::size_t Read() const { return at_; }
 
 protected:
-    int_type underflow() override { return at_ < text_.size() ? traits_type::to_int_type(text_[at_]) : traits_type::eof(); }
+    int_type underflow() override {
+        return at_ < text_.size() ? traits_type::to_int_type(text_[at_]) : traits_type::eof();
+    }
     int_type uflow() override {
         const int_type c = underflow();
         if (c == traits_type::eof()) return c;
