@@ -25,15 +25,8 @@ void Keys(const QStringList& keys) { QProcess::execute("xdotool", QStringList{"k
 
 constexpr int TitleField = 141;
 
-class PrintDesktopTest : public DesktopFixture {
+class PrintDesktopTest : public KeyboardDesktopFixture {
 protected:
-    void SetUp() override {
-        DesktopFixture::SetUp();
-        if (IsSkipped()) return;
-        if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
-        ShowMainWindow();
-    }
-
     // Presses Ctrl+P and answers the print dialog with `styleKey` and Enter, then the box
     // that follows with Enter, each once it is up and active. What the dialog's title field
     // offered; the job is over when it returns.

@@ -30,13 +30,11 @@ void Keys(const QStringList& keys) { Xdotool(QStringList{"key", "--delay", "40"}
 bool IsRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; }
 bool IsPencilGrey(QRgb c) { return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) > 60 && qRed(c) < 130; }
 
-class SolverViewDesktopTest : public DesktopFixture {
+class SolverViewDesktopTest : public KeyboardDesktopFixture {
 protected:
     void SetUp() override {
-        DesktopFixture::SetUp();
+        KeyboardDesktopFixture::SetUp();
         if (IsSkipped()) return;
-        if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
-        ShowMainWindow();
         SettingsPath = Path("plenkapp.ini");  // the window found the program's own
         WritePrivateProfileString(SettingsSection, "SolverView", "1", SettingsPath);
         PuzzleRecord meadow;

@@ -45,13 +45,11 @@ PuzBytes DiagonalPuz() {
     return f.Bytes();
 }
 
-class TodaysCrosswordDesktopTest : public DesktopFixture {
+class TodaysCrosswordDesktopTest : public KeyboardDesktopFixture {
 protected:
     void SetUp() override {
-        DesktopFixture::SetUp();
+        KeyboardDesktopFixture::SetUp();
         if (IsSkipped()) return;
-        if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
-        ShowMainWindow();
         pictures = QDir::current().absoluteFilePath("todays-crossword");
         QDir(pictures).removeRecursively();
         QDir().mkpath(pictures);
