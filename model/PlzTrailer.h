@@ -44,7 +44,7 @@ TrailerRead ReadTrailer(const PuzzleRecord& record, std::span<const std::uint8_t
 // The bytes of a trailer's head: its mark, version, flags, checksum and length.
 inline constexpr std::size_t TrailerHeadSize = 16;
 // Whether bytes after a record begin a trailer of this program's version or an earlier
-// one, which it may write over; `head` holds at least the mark and the version.
+// one, damaged or not, which it may write over; `head` is those bytes or their beginning.
 bool IsOwnTrailer(std::span<const std::uint8_t> head);
 
 // The checksum that ties a trailer to its grid.

@@ -1,8 +1,8 @@
 #include "model/PuzzleFile.h"
 
-#include <cerrno>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,7 +45,8 @@ bool WriteAt(int fd, const std::uint8_t* from, std::size_t count, off_t offset) 
 bool TrailerIsOwn(int fd) {
     std::array<std::uint8_t, TrailerHeadSize> head{};
     std::size_t read = 0;
-    return ReadAt(fd, head.data(), head.size(), RecordSize, read) && read == head.size() && IsOwnTrailer(head);
+    return ReadAt(fd, head.data(), head.size(), RecordSize, read) &&
+           IsOwnTrailer(std::span<const std::uint8_t>(head.data(), read));
 }
 
 }  // namespace
@@ -54,10 +55,6 @@ bool ReadRecordBytes(int fd, RecordBytes& bytes) {
     bytes.fill(0);
     std::size_t done = 0;
     return ReadAt(fd, bytes.data(), bytes.size(), 0, done);
-}
-
-bool WriteRecordBytes(int fd, const RecordBytes& bytes) {
-    return WriteAt(fd, bytes.data(), bytes.size(), 0) && ::fsync(fd) == 0;
 }
 
 bool ReadBytesAfterRecord(int fd, std::vector<std::uint8_t>& bytes) {

@@ -222,6 +222,7 @@ TEST_F(PuzzleFileTest, ASaveInPlaceReplacesItsOwnTrailerAndKeepsWhatItCannotRead
     const struct { const char* what; std::string tail; const PuzzleExtras* written; std::string expected; } cases[] = {
         {"own trailer, new extras", trailerOf(titled), &circled, trailerOf(circled)},
         {"own trailer, no extras", trailerOf(circled), &NoExtras(), ""},
+        {"own trailer cut short, no extras", trailerOf(circled).substr(0, 8), &NoExtras(), ""},
         {"no tail, extras", "", &titled, trailerOf(titled)},
         {"foreign bytes, no extras", foreign, &NoExtras(), foreign},
         {"foreign bytes, extras", foreign, &circled, trailerOf(circled)},
