@@ -5,6 +5,7 @@
 #include "app/PuzzleWindow.h"
 #include "construct/StatusWindow.h"
 #include "grid/BylineWindow.h"
+#include "grid/ClueBar.h"
 #include "grid/ClueWindow.h"
 #include "grid/GridAccessible.h"
 #include "platform/PaintedTextAccessible.h"
@@ -22,6 +23,8 @@ QAccessibleInterface* ProgramAccessible(const QString&, QObject* object) {
     }
     if (auto* clue = qobject_cast<TClueWindow*>(object))
         return new PaintedTextAccessible(clue, Q(clue->Title()), [clue] { return Q(clue->ShownText()); });
+    if (auto* bar = qobject_cast<TClueBar*>(object))
+        return new PaintedTextAccessible(bar, QStringLiteral("Clue"), [bar] { return Q(bar->ShownText()); });
     if (auto* byline = qobject_cast<TBylineWindow*>(object))
         return new PaintedTextAccessible(byline, QStringLiteral("Byline"), [byline] { return Q(byline->Title()); });
     if (auto* status = qobject_cast<TStatusWindow*>(object))

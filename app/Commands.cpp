@@ -1,5 +1,6 @@
 // The menu commands and the two modes.
 #include <QApplication>
+#include <QShortcut>
 
 #include "app/CrosswordConversion.h"
 #include "app/PrefDialog.h"
@@ -14,12 +15,12 @@
 #include "construct/StatusWindow.h"
 #include "grid/BylineWindow.h"
 #include "grid/CheckReveal.h"
+#include "grid/ClueBar.h"
 #include "grid/ClueWindow.h"
 #include "grid/GridAccessible.h"
 #include "grid/GridPainter.h"
 #include "grid/RebusEntry.h"
 #include "grid/SolvePanel.h"
-#include "grid/SolverClueList.h"
 #include "platform/Alert.h"
 #include "platform/Delay.h"
 #include "platform/FileNames.h"
@@ -40,6 +41,7 @@ namespace plenk {
 namespace {
 
 bool SolverViewSetting() { return ReadSettingInt("SolverView", 0) == 1; }
+bool SkipFilledSetting() { return ReadSettingInt("SkipFilledEntries", 0) == 1; }
 
 }  // namespace
 
@@ -73,6 +75,9 @@ void TPuzzleWindow::Command(int id) {
     case CM_CHECK_PUZZLE: CheckSquares(*this, CheckScope::Puzzle); break;
     case CM_REVEAL_LETTER: RevealLetter(*this); break;
     case CM_REVEAL_WORD: RevealWord(*this); break;
+    case CM_PENCIL: TogglePencil(); break;
+    case CM_PAUSE_TIMER: TogglePauseTimer(); break;
+    case CM_SHOW_TIMER: ToggleShowTimer(); break;
     case CM_SAVE_AS: SaveAsCommand(*this); break;
     case CM_FIND_DUPE: FindDupeCommand(*this); break;
     case CM_EXPORT_METAFILE: ExportMetafileCommand(*this); break;
@@ -101,20 +106,24 @@ void TPuzzleWindow::Command(int id) {
     }
     default: break;
     }
+    SayWhenFinished();  // a reveal, an undo or a redo may have finished the grid
     TellAssistiveTechnology();
 }
 
 std::string TPuzzleWindow::HelpFilePath() const {
-    return FindFileNoCase(QCoreApplication::applicationDirPath().toStdString(), "plenkapp.hlp");
+    return FindFileNoCase(HelpFolder, "plenkapp.hlp");
 }
 
 void TPuzzleWindow::CloseSolveWindows() {
     delete SolvePanel;
     delete ClueWindow;
+    delete ClueBar;
     delete BylineWindow;
     SolvePanel = nullptr;
     ClueWindow = nullptr;
+    ClueBar = nullptr;
     BylineWindow = nullptr;
+    LayOutSolveWindows();  // the classic place again
 }
 
 void TPuzzleWindow::CloseConstructWindows() {
@@ -132,6 +141,7 @@ void TPuzzleWindow::ShowNewPuzzle() {
     ShowCaption(Paths.PuzzlePath);
     menu_->EnableMenuItem(CM_NOTES, !document_.Extras().Notes.empty());
     Run().SolverView = SolverViewSetting();  // read afresh with every puzzle, before its windows
+    Run().SkipFilledEntries = SkipFilledSetting();
     client_->Invalidate();
     if (auto* grid = GridAccessible::Of(client_)) grid->PuzzleOpened();
     ShowHistory();  // a new puzzle has none
@@ -149,11 +159,13 @@ void TPuzzleWindow::ResetCursor() {
 }
 
 void TPuzzleWindow::OpenForSolving() {
+    KeepSolvingTime();
     if (!SettleChanges(document_) || !ChoosePuzzle(Paths, PuzzleCommand::Solve)) return;
     SolveChosenPuzzle();
 }
 
 bool TPuzzleWindow::SolveFile(const std::string& path) {
+    KeepSolvingTime();
     if (!SettleChanges(document_)) return false;
     Paths.DialogPath = path;
     return SolveChosenPuzzle();
@@ -182,15 +194,22 @@ bool TPuzzleWindow::SolveChosenPuzzle() {
     ShowSolveWindows();
     ResetCursor();
     ShowSolverViewCommands();
+    StartSolving();
     ShowNotes();  // offered as the puzzle opens
     return true;
 }
 
+// The solver's view shows the clue in a bar over the grid in place of the Clue window.
 void TPuzzleWindow::ShowSolveWindows() {
     SolvePanel = new TSolvePanel(client_, "Solve", *this);
     SolvePanel->show();
-    ClueWindow = new TClueWindow(client_, "Clue", Record(), Run());
-    ClueWindow->show();
+    if (Run().SolverView) {
+        ClueBar = new TClueBar(client_, Record(), Run());
+        ClueBar->show();
+    } else {
+        ClueWindow = new TClueWindow(client_, "Clue", Record(), Run());
+        ClueWindow->show();
+    }
     BylineWindow = new TBylineWindow(client_, "");
     if (const auto byline = Byline()) {
         BylineWindow->SetTitle(*byline);
@@ -198,7 +217,7 @@ void TPuzzleWindow::ShowSolveWindows() {
     } else {
         BylineWindow->hide();
     }
-    if (Run().SolverView) PlaceSolveColumn(*SolvePanel, ClueWindow, BylineWindow);
+    LayOutSolveWindows();
 }
 
 // The folder's bylines file names the author, as it always has; failing that, the puzzle
@@ -220,6 +239,7 @@ void TPuzzleWindow::ApplySolverView() {
     const bool on = SolverViewSetting();
     const bool changed = on != Run().SolverView;
     Run().SolverView = on;
+    Run().SkipFilledEntries = SkipFilledSetting();
     ShowSolverViewCommands();
     if (!changed || !PuzzleOpen) return;
     client_->Invalidate();  // the numbers come or go
@@ -227,17 +247,28 @@ void TPuzzleWindow::ApplySolverView() {
     CloseSolveWindows();
     ShowSolveWindows();
     if (Run().SolverView) FollowCursor();
+    verdict_ = VerdictOf(Record(), document_.Extras());
+    lettersChanged_ = false;
+    UpdateClock();
 }
 
-// Check and reveal are there only in the solver's view, and chosen only while solving.
+// Check and reveal, the pencil and the timer are there only in the solver's view, and
+// chosen only while solving; so is Score Puzzle's shortcut.
 void TPuzzleWindow::ShowSolverViewCommands() {
+    const bool view = Run().SolverView;
     for (int id : SolverViewCommands()) {
-        menu_->ShowMenuItem(id, Run().SolverView);
-        menu_->EnableMenuItem(id, Run().SolverView && Run().SolveMode() && PuzzleOpen);
+        menu_->ShowMenuItem(id, view);
+        menu_->EnableMenuItem(id, view && Run().SolveMode() && PuzzleOpen);
     }
+    menu_->CheckMenuItem(CM_PENCIL, Run().Pencil);
+    menu_->CheckMenuItem(CM_PAUSE_TIMER, timerPaused_);
+    menu_->CheckMenuItem(CM_SHOW_TIMER, timerShown_);
+    menu_->SetItemText(CM_SCORE, ScoreItemText(view));
+    for (QShortcut* key : solverViewKeys_) key->setEnabled(view);
 }
 
 void TPuzzleWindow::OpenForConstruction(PuzzleCommand kind) {
+    KeepSolvingTime();
     if (!SettleChanges(document_)) return;
     if (!ChoosePuzzle(Paths, kind)) return;
     if (kind == PuzzleCommand::ConstructOpen && !ConvertChosenCrossword(Paths, Run().FileHold)) return;
@@ -264,6 +295,7 @@ void TPuzzleWindow::OpenForConstruction(PuzzleCommand kind) {
     StatusWindow->show();
     ResetCursor();
     ShowSolverViewCommands();
+    UpdateClock();  // no timer while constructing
     if (fillTools_) fillTools_->RecordChanged();  // another grid: measured afresh while shown
     recovery_->Keep();
 }
@@ -271,11 +303,13 @@ void TPuzzleWindow::OpenForConstruction(PuzzleCommand kind) {
 // The confirmation only for a write that succeeded; a failure has been reported instead.
 void TPuzzleWindow::Save() {
     SaveConfirmationShown = false;
+    KeepSolvingTime();
     if (!WritePuzzle(document_)) return;
     document_.MarkSaved();
     ShowCaption(Paths.PuzzlePath);  // a save can make this instance the file's writer
     if (Run().ConstructMode() && recovery_->Path().empty()) recovery_->Keep();  // and its copy's
     PuzzleWritten(Run().PuzzleFile);
+    const DialogShown shown;  // the timer waits while the confirmation is up
     TemplateDialog confirmation(this, SaveDlg());
     confirmation.setModal(false);
     // It only tells: keys typed while it is up go on to the grid, not to it, gone with it.
@@ -295,7 +329,10 @@ void TPuzzleWindow::Revert() {
     if (Run().SolveMode()) {
         Run().CurrentClue = " ";
         if (ClueWindow) ClueWindow->Invalidate();
+        if (ClueBar) ClueBar->ClueChanged();
         if (SolvePanel) SolvePanel->ClearSelection();
+        verdict_ = VerdictOf(Record(), document_.Extras());
+        lettersChanged_ = false;
     } else if (StatusWindow) {
         StatusWindow->Invalidate();
     }
@@ -311,6 +348,7 @@ void TPuzzleWindow::Redo() {
 }
 
 void TPuzzleWindow::DocumentChanged(const DocumentChange& change) {
+    if (!change.Letters.empty() || change.Whole) lettersChanged_ = true;
     // A step taken back can make the cursor's square black, and the cursor goes with it;
     // the grid is drawn again without its run.
     if (Run().Cursor && !Record().IsWhite(*Run().Cursor)) {

@@ -8,6 +8,7 @@
 #include "construct/FindWordWindow.h"
 #include "construct/StatusWindow.h"
 #include "grid/BylineWindow.h"
+#include "grid/ClueBar.h"
 #include "grid/ClueListBox.h"
 #include "grid/ClueWindow.h"
 #include "grid/FocusButton.h"
@@ -24,12 +25,14 @@ namespace plenk {
 namespace {
 
 // A click picks an entry to type into: in solve mode one with a clue, in construct mode
-// any run. In solve mode the clue list stops showing a selection of its own.
+// any run. In solve mode the clue list stops showing a selection of its own. In the
+// solver's view a click on the cursor's own square switches to the crossing entry.
 void PickEntryAt(TPuzzleWindow& window, std::optional<Square> at) {
     if (window.Run().ConstructMode()) {
         PlaceCursorAt(window, at);
         return;
     }
+    if (window.TakesSolverKeys() && at && window.Run().Cursor == at) return window.SolverKeyDown(SolverKey::SwitchDirection);
     window.DropListSelection();
     SelectEntryAt(window, at);
     if (window.Run().SolverView) window.FollowCursor();
@@ -94,6 +97,7 @@ void TPuzzleWindow::Char(unsigned char c) {
         FollowCursor();
     }
     TellAssistiveTechnology();
+    SayWhenFinished();
 }
 
 bool TPuzzleWindow::TakesSolverKeys() const {
@@ -106,6 +110,7 @@ void TPuzzleWindow::RebusKey() {
     else OpenRebus(*this);
     FollowCursor();
     TellAssistiveTechnology();
+    SayWhenFinished();
 }
 
 bool TPuzzleWindow::TakesMovingKeys() const { return PuzzleOpen && document_.Run().SolveMode(); }
@@ -120,6 +125,7 @@ void TPuzzleWindow::SolverKeyDown(SolverKey key) {
         FollowCursor();
     }
     TellAssistiveTechnology();
+    SayWhenFinished();
 }
 
 // The keys move as in the solver's view, and the rest stays classic: the entry is picked
@@ -158,6 +164,7 @@ void TPuzzleWindow::TellAssistiveTechnology() {
     if (Run().Cursor) lastCursor_ = Place{*Run().Cursor, Run().HighlightDirection};
     if (auto* grid = GridAccessible::Of(client_)) grid->CursorMoved();
     if (auto* clue = ClueWindow ? PaintedTextAccessible::Of(ClueWindow) : nullptr) clue->TextChanged();
+    if (auto* bar = ClueBar ? PaintedTextAccessible::Of(ClueBar) : nullptr) bar->TextChanged();
 }
 
 // The column top to bottom, each window with the control that takes the keyboard in it,
@@ -166,8 +173,8 @@ std::vector<TPuzzleWindow::ToolStop> TPuzzleWindow::ToolWindowsInColumn() const 
     std::vector<ToolStop> column;
     if (SolvePanel) column.push_back({SolvePanel, &SolvePanel->AcrossButton()});
     if (ConstructPanel) column.push_back({ConstructPanel, ConstructPanel->Button(BlackSquareButton)});
-    for (QWidget* w : {static_cast<QWidget*>(ClueWindow), static_cast<QWidget*>(BylineWindow),
-                       static_cast<QWidget*>(StatusWindow)})
+    for (QWidget* w : {static_cast<QWidget*>(ClueWindow), static_cast<QWidget*>(ClueBar),
+                       static_cast<QWidget*>(BylineWindow), static_cast<QWidget*>(StatusWindow)})
         if (w && w->isVisible()) column.push_back({w, w});
     if (fillTools_)
         if (QWidget* findWord = fillTools_->FindWordWindow(); findWord && findWord->isVisible())
@@ -191,13 +198,13 @@ void TPuzzleWindow::FocusToolWindow(bool forward) {
 }
 
 // The clue list selects the cursor's entry and scrolls it into view, or selects nothing
-// without a cursor; the Clue window and the direction indicator redraw.
+// without a cursor, and marks the crossing entry's clue; the Clue window and the
+// direction indicator redraw.
 void TPuzzleWindow::FollowCursor() {
     if (ClueWindow) ClueWindow->Invalidate();
     if (!SolvePanel) return;
     SolvePanel->Invalidate();
-    if (const auto slot = CursorSlot(Record(), Run())) SolvePanel->ClueList().SelectSlot(*slot);
-    else SolvePanel->ClearSelection();
+    SolvePanel->FollowCursor();
 }
 
 }  // namespace plenk

@@ -36,6 +36,8 @@ void TPrefDialog::SetupWindow() {
     CheckItem(CluesOnLeftBox, ReadSettingInt("CluesOnLeft", 1) == 1);
     solverViewWas_ = ReadSettingInt("SolverView", 0) == 1;
     CheckItem(SolverViewBox, solverViewWas_);
+    skipFilledWas_ = ReadSettingInt("SkipFilledEntries", 0) == 1;
+    CheckItem(SkipFilledBox, skipFilledWas_);
     CheckItem(AsciiRadio, true);
     QComboBox* pageLength = ComboItem(PageLengthList);
     pageLength->clear();
@@ -69,9 +71,11 @@ bool TPrefDialog::WriteSettings() {
     for (const auto& e : edits)
         if (EditItem(e.id)->isModified() && !Write(e.key, ItemText(e.id))) return false;
     const bool solverView = IsChecked(SolverViewBox);
+    const bool skipFilled = IsChecked(SkipFilledBox);
     return Write("CluesOnLeft", IsChecked(CluesOnLeftBox) ? "1" : "0") &&
            Write("PageLength", ComboItem(PageLengthList)->currentText().left(2).toStdString()) &&
-           (solverView == solverViewWas_ || Write("SolverView", solverView ? "1" : "0"));
+           (solverView == solverViewWas_ || Write("SolverView", solverView ? "1" : "0")) &&
+           (skipFilled == skipFilledWas_ || Write("SkipFilledEntries", skipFilled ? "1" : "0"));
 }
 
 }  // namespace plenk

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <vector>
 #include <cctype>
 #include <unistd.h>
 
@@ -57,6 +58,16 @@ bool SaveOverChanges(const std::string& path) {
                       "Puzzle file changed", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
+// What of the puzzle's trailer was left out, said once as the puzzle opens: a save writes
+// the trailer anew without it.
+void TellWhatWasLeftOut(const std::string& path, const std::vector<std::string>& notes) {
+    if (notes.empty()) return;
+    std::string text = NameOf(path) + ": ";
+    for (std::size_t i = 0; i < notes.size(); ++i) text += (i ? "; " : "") + notes[i];
+    MessageBeep(0);
+    MessageBox(MessageOwner(), text + ".", "Puzzle opened", MB_OK | MB_ICONINFORMATION);
+}
+
 constexpr const char* OpenElsewhereReason = "it is open in another Plenwick window";
 
 // The file at `path` is about to be made anew: not while another instance has it open.
@@ -76,12 +87,13 @@ void GoBy(PuzzleDocument& doc, const std::string& path, PuzzleFileHold hold) {
 
 bool LoadPuzzle(PuzzleDocument& doc, PuzzlePaths& paths) {
     PuzzleFileOpen opened = PuzzleFileHold::Open(paths.DialogPath, doc.Run().FileHold);
-    if (!opened.Record) {
+    if (!opened.Content) {
         ReportError("Puzzle bad or not found.");
         return false;
     }
     if (opened.OpenElsewhere && !OpenWithoutTheLock(paths.DialogPath)) return false;
-    doc.Open(*opened.Record);
+    TellWhatWasLeftOut(paths.DialogPath, opened.Content->Notes);
+    doc.Open(opened.Content->Record, opened.Content->Extras);
     GoBy(doc, paths.DialogPath, std::move(opened.Hold));
     paths.PuzzlePath = paths.DialogPath;
     return true;
@@ -112,10 +124,11 @@ bool WritePuzzle(PuzzleDocument& doc) {
     RunState& state = doc.Run();
     using Check = PuzzleFileHold::Check;
     using End = PuzzleFileHold::WriteEnd;
-    PuzzleFileHold::Write write = state.FileHold.WriteRecord(state.PuzzleFile, doc.Record(), Check::ChangedElsewhere);
+    PuzzleFileHold::Write write =
+        state.FileHold.WritePuzzle(state.PuzzleFile, doc.Record(), doc.Extras(), Check::ChangedElsewhere);
     if (write.End == End::ChangedElsewhere) {
         if (!SaveOverChanges(state.PuzzleFile)) return false;
-        write = state.FileHold.WriteRecord(state.PuzzleFile, doc.Record(), Check::Overwrite);
+        write = state.FileHold.WritePuzzle(state.PuzzleFile, doc.Record(), doc.Extras(), Check::Overwrite);
     }
     switch (write.End) {
     case End::Written: return true;
@@ -128,8 +141,8 @@ bool WritePuzzle(PuzzleDocument& doc) {
 
 FileOutcome WritePuzzleWithoutQuestions(PuzzleDocument& doc) {
     RunState& state = doc.Run();
-    const PuzzleFileHold::Write write =
-        state.FileHold.WriteRecord(state.PuzzleFile, doc.Record(), PuzzleFileHold::Check::ChangedElsewhere);
+    const PuzzleFileHold::Write write = state.FileHold.WritePuzzle(state.PuzzleFile, doc.Record(), doc.Extras(),
+                                                                   PuzzleFileHold::Check::ChangedElsewhere);
     switch (write.End) {
     case PuzzleFileHold::WriteEnd::Written: return {};
     case PuzzleFileHold::WriteEnd::OpenElsewhere: return {OpenElsewhereReason};
@@ -144,13 +157,18 @@ bool PuzzleReadOnly(const RunState& state) {
     return !state.PuzzleFile.empty() && ::access(state.PuzzleFile.c_str(), W_OK) != 0;
 }
 
+void WriteSolvingTime(PuzzleDocument& doc) {
+    if (!doc.Run().SolveMode() || doc.Changed() || !doc.SolvingTimeUnsaved()) return;
+    if (WritePuzzleWithoutQuestions(doc)) doc.MarkSaved();
+}
+
 bool ReloadPuzzle(PuzzleDocument& doc) {
     PuzzleFileOpen opened = PuzzleFileHold::Open(doc.Run().PuzzleFile, doc.Run().FileHold);
-    if (!opened.Record) {
+    if (!opened.Content) {
         ReportError("Cannot read the puzzle file.");
         return false;
     }
-    doc.Apply(PuzzleEdit::Replace(*opened.Record));
+    doc.Apply(PuzzleEdit::Replace(opened.Content->Record, opened.Content->Extras));
     doc.Run().FileHold = std::move(opened.Hold);  // the file as it is now is the one read
     return true;
 }
@@ -163,7 +181,10 @@ bool GoOnWithoutSaving() {
 }
 
 bool SettleChanges(PuzzleDocument& doc) {
-    if (!doc.Changed()) return true;
+    if (!doc.Changed()) {
+        WriteSolvingTime(doc);
+        return true;
+    }
     bool write = true;
     if (doc.Run().ConstructMode()) {
         MessageBeep(0);
@@ -189,9 +210,9 @@ void RetirePuzzle(PuzzleDocument& doc, PuzzlePaths& paths) {
 
 std::string RecoveryPath(const std::string& puzzleFile) { return puzzleFile + "~"; }
 
-FileOutcome WriteRecoveryCopy(const std::string& copy, const PuzzleRecord& record) {
-    if (IsRegularFile(copy)) return WritePuzzleFile(copy, record);
-    return CreatePuzzleFile(copy, record);
+FileOutcome WriteRecoveryCopy(const std::string& copy, const PuzzleRecord& record, const PuzzleExtras& extras) {
+    if (IsRegularFile(copy)) return WritePuzzleFile(copy, record, extras);
+    return CreatePuzzleFile(copy, record, extras);
 }
 
 void OfferRecoveryCopy(PuzzleDocument& doc) {
@@ -199,18 +220,18 @@ void OfferRecoveryCopy(PuzzleDocument& doc) {
     const QFileInfo copy(QString::fromStdString(RecoveryPath(doc.Run().PuzzleFile)));
     const QFileInfo puzzle(QString::fromStdString(doc.Run().PuzzleFile));
     if (!copy.isFile() || copy.lastModified() <= puzzle.lastModified()) return;
-    PuzzleRecord recovered;
-    const bool read = ReadPuzzleFile(copy.filePath().toStdString(), recovered);
-    if (read && Serialize(recovered) == Serialize(doc.Record())) return;  // nothing the file has not
+    const std::optional<PuzzleContent> recovered = ReadPuzzleContent(copy.filePath().toStdString());
+    if (recovered && Serialize(recovered->Record) == Serialize(doc.Record()) && recovered->Extras == doc.Extras())
+        return;  // nothing the file has not
     MessageBeep(0);
     if (MessageBox(MessageOwner(), "This puzzle has a newer recovery copy. Open the copy instead?", "Recovery copy",
                    MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    if (!read) {
+    if (!recovered) {
         ReportError("Cannot read the recovery copy.");
         return;
     }
-    doc.Apply(PuzzleEdit::Replace(recovered));  // not yet in the puzzle file
+    doc.Apply(PuzzleEdit::Replace(recovered->Record, recovered->Extras));  // not yet in the puzzle file
 }
 
 std::optional<std::string> LookUpByline(const std::string& puzzlePath) {

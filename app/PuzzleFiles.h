@@ -19,17 +19,21 @@ bool CheckPuzzleName(const std::string& path);
 // opening it here without the lock, read-only, and not opening it.
 bool LoadPuzzle(PuzzleDocument& doc, PuzzlePaths& paths);
 bool CreatePuzzle(PuzzleDocument& doc, PuzzlePaths& paths, int size);
-// Writes the record into PuzzleFile, synced to the disk, after asking when another
+// Writes the record and its extras (the trailer) into PuzzleFile, synced to the disk, after asking when another
 // program has changed the file since this one read or wrote it; a failure is reported
 // and returned, as is a No to that question.
 bool WritePuzzle(PuzzleDocument& doc);
-// Writes the record into PuzzleFile only where nothing needs asking: no other instance
+// Writes the record and its extras into PuzzleFile only where nothing needs asking: no other instance
 // writes the file, and nobody else changed it. Why not, otherwise.
 FileOutcome WritePuzzleWithoutQuestions(PuzzleDocument& doc);
 // Whether Save cannot write PuzzleFile now: another instance of the program has it open,
 // or this user may not write it. The caption says so.
 bool PuzzleReadOnly(const RunState& state);
-// The record as its file holds it, in one step that Undo can take back.
+// A puzzle being solved whose solving time alone has changed is written for it without a
+// word, as leaving a puzzle being solved always writes it: leaving it never asks, and a
+// failure costs no letter.
+void WriteSolvingTime(PuzzleDocument& doc);
+// The record and its extras as the file holds them, in one step that Undo can take back.
 bool ReloadPuzzle(PuzzleDocument& doc);
 // After a write failed: asks whether to go on without saving; true for Yes.
 bool GoOnWithoutSaving();
@@ -42,9 +46,9 @@ void RetirePuzzle(PuzzleDocument& doc, PuzzlePaths& paths);
 // where nobody can be asked (the program is being ended from outside) its file is never
 // written over: the record goes into the copy.
 std::string RecoveryPath(const std::string& puzzleFile);
-// Writes the record into the copy at `copy`, in place when there is one, so that no new
-// room on the disk is needed.
-FileOutcome WriteRecoveryCopy(const std::string& copy, const PuzzleRecord& record);
+// Writes the record and its extras into the copy at `copy`, in place when there is one,
+// so that no new room on the disk is needed for the record.
+FileOutcome WriteRecoveryCopy(const std::string& copy, const PuzzleRecord& record, const PuzzleExtras& extras);
 // When the puzzle just opened for construction has a recovery copy newer than itself that
 // holds another record, offers to open the copy instead; the puzzle file keeps its place
 // until it is saved. Not where another instance writes the puzzle: the copy is its own.

@@ -20,6 +20,7 @@
 #include "construct/StatusWindow.h"
 #include "grid/GridGeometry.h"
 #include "grid/BylineWindow.h"
+#include "grid/ClueBar.h"
 #include "grid/ClueWindow.h"
 #include "grid/GridAccessible.h"
 #include "grid/SolvePanel.h"
@@ -166,20 +167,35 @@ void TClientArea::focusInEvent(QFocusEvent* event) {
         Qt::QueuedConnection);
 }
 
+// The solver's view sizes the grid to the window.
+void TClientArea::resizeEvent(QResizeEvent* event) {
+    BackedWindow::resizeEvent(event);
+    owner_.LayOutSolveWindows();
+}
+
 TPuzzleWindow::TPuzzleWindow(const std::string& title, PuzzleDocument& document)
-    : title_(title), document_(document), client_(new TClientArea(*this)),
-      recovery_(std::make_unique<RecoveryCopy>(document)) {
+    : title_(title),
+      document_(document),
+      client_(new TClientArea(*this)),
+      recovery_(std::make_unique<RecoveryCopy>(document)),
+      clock_(std::make_unique<SolvingClock>([this] {
+          KeepSolvingTime();
+          ShowTime();
+      })) {
     SetMessageOwner(this);
     setWindowTitle(QString::fromStdString(title));
     setWindowIcon(AppIcon());
     setCentralWidget(client_);
     menu_ = new Menu(menuBar(), MainMenu(), [this](int id) { Command(id); });
     menu_->InstallAccelerators(this, PlenkAcc());
+    solverViewKeys_ = menu_->InstallAccelerators(this, SolverViewAcc());
+    SetDialogListener([this] { UpdateClock(); });  // the timer stops while a dialog is up
     ComputeWindowMetrics(Layout);
     Run().PrintStyle = PrintStyle::Manuscript;
     Run().Mode = PuzzleMode::Solve;
     Paths.PuzzlePath = "*.PLZ";
     SettingsPath = FindSettingsPath(QCoreApplication::applicationDirPath().toStdString(), UserConfigHome());
+    HelpFolder = QCoreApplication::applicationDirPath().toStdString();
     document_.MarkSaved();
     document_.SetListener([this](const DocumentChange& change) { DocumentChanged(change); });
     ShowSolverViewCommands();  // hidden until a puzzle opened in the solver's view
@@ -194,6 +210,8 @@ TPuzzleWindow::TPuzzleWindow(const std::string& title, PuzzleDocument& document)
 
 TPuzzleWindow::~TPuzzleWindow() {
     document_.SetListener({});
+    SetDialogListener({});
+    UseSolverPlace(std::nullopt);
     // A clue editor gives the grid the focus as it goes: it goes while its host is whole,
     // and a window on its way out takes no focus.
     closing_ = true;
@@ -254,6 +272,7 @@ void TPuzzleWindow::InvalidateGrid() { client_->Invalidate(); }
 // A clue longer than the window's four lines makes it taller, and the byline window moves
 // down with its bottom.
 void TPuzzleWindow::ClueChanged() {
+    if (ClueBar) ClueBar->ClueChanged();
     if (!ClueWindow) return;
     const int height = ClueWindow->HeightNeeded();
     if (height != ClueWindow->height()) {
@@ -282,7 +301,11 @@ void TPuzzleWindow::StatusChanged() {
 }
 
 bool TPuzzleWindow::CanClose() {
-    if (!document_.Changed()) return true;
+    KeepSolvingTime();
+    if (!document_.Changed()) {
+        WriteSolvingTime(document_);
+        return true;
+    }
     if (Run().SolveMode()) return WritePuzzle(document_) || GoOnWithoutSaving();
     MessageBeep(0);
     switch (MessageBox(this, "Save current changes?", "Puzzle has changed", MB_YESNOCANCEL | MB_ICONQUESTION)) {
@@ -293,14 +316,22 @@ bool TPuzzleWindow::CanClose() {
 }
 
 bool TPuzzleWindow::EndSession(const std::function<bool()>& mayAsk) {
-    if (!document_.Changed()) return true;
+    KeepSolvingTime();
+    if (!document_.Changed()) {
+        WriteSolvingTime(document_);
+        return true;
+    }
     if (mayAsk()) return CanClose();
     SaveWithoutQuestions();
     return true;
 }
 
 void TPuzzleWindow::SaveWithoutQuestions() {
-    if (!document_.Changed()) return;
+    KeepSolvingTime();
+    if (!document_.Changed()) {
+        WriteSolvingTime(document_);
+        return;
+    }
     if (Run().ConstructMode()) {
         recovery_->WriteNow();
         return;
@@ -331,9 +362,12 @@ void TPuzzleWindow::closeEvent(QCloseEvent* event) {
 // A click on the main window gets it the keyboard from the window manager even while a
 // modal window holds the program's input, and there the keys would go nowhere: the modal
 // window takes the keyboard back.
+// The solver's timer stops while another program has the focus or the window is
+// minimised.
 void TPuzzleWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) BringModalForward();
+    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange) UpdateClock();
 }
 
 bool TPuzzleWindow::BringModalForward() {

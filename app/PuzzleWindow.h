@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "app/PuzzleFiles.h"
+#include "app/Scoring.h"
 #include "construct/ConstructHost.h"
 #include "grid/ConstructKeys.h"
 #include "grid/SolverKeys.h"
+#include "grid/SolvingClock.h"
 #include "platform/BackedWindow.h"
 #include "platform/Launch.h"
+
+class QShortcut;
 
 namespace plenk {
 
@@ -24,6 +28,7 @@ class Menu;
 class Printer;
 class RecoveryCopy;
 class TBylineWindow;
+class TClueBar;
 class TClueWindow;
 class TConstructPanel;
 class TPuzzleWindow;
@@ -46,6 +51,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
@@ -70,6 +76,7 @@ public:
     TSolvePanel* SolvePanel = nullptr;
     TBylineWindow* BylineWindow = nullptr;
     TClueWindow* ClueWindow = nullptr;
+    TClueBar* ClueBar = nullptr;  // the solver's view's, in place of the Clue window
     TConstructPanel* ConstructPanel = nullptr;
     TStatusWindow* StatusWindow = nullptr;
 
@@ -144,6 +151,29 @@ public:
     // Reads "SolverView" from the settings file and shows the program in the view it asks
     // for: the menu's items, the grid, and while solving the solve-mode windows.
     void ApplySolverView();
+    // The solver's view lays the grid and the solve-mode windows out anew for the client
+    // area's size; the classic view keeps its places.
+    void LayOutSolveWindows();
+
+    // The solver's view's timer and pencil.
+    const SolvingClock& Clock() const { return *clock_; }
+    bool TimerPausedByHand() const { return timerPaused_; }
+    bool TimerShown() const { return timerShown_; }
+    // Whether the timer counts now: solving in the solver's view, the puzzle not yet
+    // solved, the window active and not minimised, no dialog up and no pause by hand.
+    bool ClockMayRun() const;
+    // The clock runs or stops as ClockMayRun says, and the bar shows its time.
+    void UpdateClock();
+    // A puzzle shown afresh, or its grid cleared for another try: its time on the clock
+    // and how its grid stands.
+    void StartSolving();
+    void TogglePencil();
+    void TogglePauseTimer();
+    void ToggleShowTimer();
+    // In the solver's view, after input that may have changed letters: the winner dialog
+    // the moment every letter is right, a word the moment the last empty square is filled
+    // with some wrong.
+    void SayWhenFinished();
 
     // Commands.
     void OpenForSolving();
@@ -162,8 +192,9 @@ public:
     void ShowNotes();
     // "by " and the author, as the byline window shows it; none when nobody is named.
     std::optional<std::string> Byline() const;
-    // plenkapp.hlp beside the program, found whatever its case.
+    // plenkapp.hlp in HelpFolder, found whatever its case.
     std::string HelpFilePath() const;
+    std::string HelpFolder;  // the program's own folder, where setup puts the help file
     const ProgramLaunch& DictionaryProgram() const { return dictionary_; }
     bool SaveConfirmationShown = false;  // the last Save had its confirmation on screen
 
@@ -182,6 +213,9 @@ private:
     void CloseConstructWindows();
     void ShowNewPuzzle();
     void ResetCursor();
+    // The clock's time into the document, which writes it with the puzzle.
+    void KeepSolvingTime();
+    void ShowTime();
     void MoveInClassicView(SolverKey key);
     // Where typing past an entry's end left the cursor, for the keys to go on from there.
     void ResumeCursor();
@@ -219,6 +253,12 @@ private:
         Dir dir;
     };
     std::optional<Place> lastCursor_;  // the cursor as last told
+    std::unique_ptr<SolvingClock> clock_;
+    bool timerPaused_ = false;   // by hand, until resumed by hand or another puzzle
+    bool timerShown_ = true;     // "ShowTimer" of the settings file
+    GridVerdict verdict_ = GridVerdict::Open;  // how the grid stood after the last input
+    bool lettersChanged_ = false;              // since verdict_ was found
+    std::vector<QShortcut*> solverViewKeys_;  // the shortcuts only the solver's view has
 };
 
 }  // namespace plenk

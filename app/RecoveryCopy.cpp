@@ -27,7 +27,7 @@ void RecoveryCopy::Keep() {
     if (!state.ConstructMode() || state.FileHold.WrittenElsewhere()) return;
     path_ = RecoveryPath(state.PuzzleFile);
     failureShown_ = false;
-    if (const FileOutcome made = WriteRecoveryCopy(path_, document_.Record()); !made) {
+    if (const FileOutcome made = WriteRecoveryCopy(path_, document_.Record(), document_.Extras()); !made) {
         ReportError("Cannot make the recovery copy " + NameOf(path_) + ": " + made.Problem +
                     ". Changes are kept only when they are saved.");
         failureShown_ = true;
@@ -43,7 +43,7 @@ bool RecoveryCopy::WriteNow() {
     const RunState& state = document_.Run();
     if (state.PuzzleFile.empty() || state.FileHold.WrittenElsewhere()) return false;
     const std::string copy = path_.empty() ? RecoveryPath(state.PuzzleFile) : path_;
-    const FileOutcome written = WriteRecoveryCopy(copy, document_.Record());
+    const FileOutcome written = WriteRecoveryCopy(copy, document_.Record(), document_.Extras());
     if (!written) std::fprintf(stderr, "plenkapp: %s: %s\n", copy.c_str(), written.Problem.c_str());
     return static_cast<bool>(written);
 }
@@ -56,7 +56,7 @@ void RecoveryCopy::Drop() {
 
 void RecoveryCopy::Rewrite() {
     if (path_.empty()) return;
-    const FileOutcome written = WriteRecoveryCopy(path_, document_.Record());
+    const FileOutcome written = WriteRecoveryCopy(path_, document_.Record(), document_.Extras());
     if (written) {
         failureShown_ = false;
         return;

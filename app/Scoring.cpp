@@ -8,6 +8,7 @@
 #include "grid/CheckReveal.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
+#include "grid/SolvingClock.h"
 #include "grid/WinnerDialog.h"
 #include "platform/Alert.h"
 #include "platform/Modal.h"
@@ -16,18 +17,34 @@ namespace plenk {
 
 namespace {
 
+// The solver's view says the time, unless the timer is hidden, and what was revealed.
+std::unique_ptr<TWinnerDialog> WinnerDialogFor(TPuzzleWindow& window) {
+    const RunState& state = window.Run();
+    if (!state.SolverView) return std::make_unique<TWinnerDialog>(&window);
+    const std::string time = window.TimerShown() ? "Solved in " + ClockText(window.Clock().Seconds()) + "." : "";
+    return std::make_unique<TWinnerDialog>(&window, RevealedNote(RevealedCount(state)), time);
+}
+
 void Congratulate(TPuzzleWindow& window) {
     MessageBeep(0);
-    const RunState& state = window.Run();
-    std::unique_ptr<TWinnerDialog> dialog = state.SolverView
-        ? std::make_unique<TWinnerDialog>(&window, RevealedNote(RevealedCount(state)))
-        : std::make_unique<TWinnerDialog>(&window);
+    std::unique_ptr<TWinnerDialog> dialog = WinnerDialogFor(window);
     switch (ExecDialog(*dialog)) {
-    case TWinnerDialog::ClearId: ClearGuesses(window.Document()); break;
+    case TWinnerDialog::ClearId:
+        ClearGuesses(window.Document());
+        window.StartSolving();  // another try, the timer from nothing
+        break;
     case TWinnerDialog::DeleteId: RetirePuzzle(window.Document(), window.Paths); break;
     default: break;
     }
     window.Client().Invalidate();  // the grid as the record now holds it
+}
+
+// The last empty square filled, some letter wrong: Yes checks the puzzle, crossing them.
+void OfferToCheck(TPuzzleWindow& window) {
+    MessageBeep(0);
+    if (MessageBox(&window, "The grid is full, but some letters are not right yet. Check the puzzle?",
+                   "Not solved yet", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        CheckSquares(window, CheckScope::Puzzle);
 }
 
 void OfferToShowMistakes(TPuzzleWindow& window) {
@@ -52,6 +69,19 @@ GridScore CompareGuesses(const PuzzleRecord& p, const PuzzleExtras& e) {
 
 GridScore CompareGuesses(const PuzzleRecord& p) { return CompareGuesses(p, NoExtras()); }
 
+GridVerdict VerdictOf(const PuzzleRecord& p, const PuzzleExtras& e) {
+    for (int y = 1; y <= p.Side(); ++y)
+        for (int x = 1; x <= p.Side(); ++x)
+            if (p.IsWhite(x, y) && !p.HasGuess(x, y)) return GridVerdict::Open;
+    return CompareGuesses(p, e).allCorrect ? GridVerdict::Solved : GridVerdict::Wrong;
+}
+
+void SayHowTheGridStands(TPuzzleWindow& window, GridVerdict before, GridVerdict now) {
+    if (now == before) return;
+    if (now == GridVerdict::Solved) Congratulate(window);
+    else if (now == GridVerdict::Wrong && before == GridVerdict::Open) OfferToCheck(window);
+}
+
 void ScorePuzzle(TPuzzleWindow& window) {
     const GridScore score = CompareGuesses(window.Record(), window.Document().Extras());
     if (score.allCorrect) Congratulate(window);
@@ -62,7 +92,14 @@ void ScorePuzzle(TPuzzleWindow& window) {
 void ClearGuesses(PuzzleDocument& doc) {
     PuzzleRecord cleared = doc.Record();
     cleared.ClearGuesses();
-    doc.Apply(PuzzleEdit::Replace(cleared));
+    PuzzleExtras extras = doc.Extras();
+    for (auto& column : extras.Squares)
+        for (SquareExtras& square : column) {
+            square.Pencil = false;
+            square.RebusGuess.clear();
+        }
+    doc.Apply(PuzzleEdit::Replace(cleared, extras));
+    doc.SetSolvingSeconds(0);
     ForgetRevealed(doc.Run());
     if (WritePuzzle(doc)) doc.MarkSaved();  // a failed write keeps the changes pending
 }

@@ -15,9 +15,20 @@ struct GridScore {
 GridScore CompareGuesses(const PuzzleRecord& p, const PuzzleExtras& e);
 GridScore CompareGuesses(const PuzzleRecord& p);  // a record without extras
 
+// How a grid stands: a square still empty, full with some letter wrong, or solved. Found
+// after every keystroke in the solver's view: most grids have an empty square, and the
+// search ends at the first.
+enum class GridVerdict { Open, Wrong, Solved };
+GridVerdict VerdictOf(const PuzzleRecord& p, const PuzzleExtras& e);
+
 // Options > Score Puzzle.
 void ScorePuzzle(TPuzzleWindow& window);
-// The winner dialog's Clear: the solver's letters go, in memory and in the file.
+// The solver's view's word when the grid has just come to stand as `now`: the winner
+// dialog when solved, and from `before` an open grid, full but wrong, a question that
+// offers Check Puzzle.
+void SayHowTheGridStands(TPuzzleWindow& window, GridVerdict before, GridVerdict now);
+// The winner dialog's Clear: the solver's letters go, with their pencil marks and rebus
+// entries, in memory and in the file, and the time starts again from nothing.
 void ClearGuesses(PuzzleDocument& doc);
 
 }  // namespace plenk

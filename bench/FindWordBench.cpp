@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
     window.Run().Cursor = Square{1, 1};
     window.Run().HighlightDirection = Dir::Across;
     WordSource source(PLENK_BIN_DIR);
-    Words = source.Words();
+    Words = source.Words(&window);
     if (!Words) return 1;
     TFindWordWindow findWord(&window, window, source);
     FindWord = &findWord;

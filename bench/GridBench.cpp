@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <string>
 
@@ -24,6 +25,8 @@
 #include "model/EntryRules.h"
 #include "platform/Dc.h"
 #include "platform/Fonts.h"
+#include "platform/Profile.h"
+#include "platform/Settings.h"
 #include "platform/SystemMetrics.h"
 #include "res/Layout.h"
 #include "res/Resources.h"
@@ -151,8 +154,15 @@ void BM_BareKey(benchmark::State& state) {
 }
 BENCHMARK(BM_BareKey);
 
+// The solver's view as Preferences turns it on and off, its solve-mode windows laid out.
+void ShowSolverView(bool on) {
+    WritePrivateProfileString(SettingsSection, "SolverView", on ? "1" : "0", SettingsPath);
+    Window->ApplySolverView();
+}
+
 // The solver's view: the same repaint with every entry's number, and the same keystroke
-// with its square's number drawn again and the clue list and the Clue window following.
+// with the grid laid out as the view lays it out, the typed square and the cursor's next
+// drawn, the clue lists following and the grid looked over for a finish.
 void BM_PaintGridSolverView(benchmark::State& state) {
     Document->Run().SolverView = true;
     BM_PaintGrid(state);
@@ -161,21 +171,14 @@ void BM_PaintGridSolverView(benchmark::State& state) {
 BENCHMARK(BM_PaintGridSolverView);
 
 void BM_TypeKeySolverView(benchmark::State& state) {
-    Document->Run().SolverView = true;
-    TPuzzleWindow& window = *Window;
-    window.SolvePanel = new TSolvePanel(&window.Client(), "Solve", window);
-    window.ClueWindow = new TClueWindow(&window.Client(), "Clue", Document->Record(), Document->Run());
+    ShowSolverView(true);
     for (auto _ : state) {
         Document->Run().Cursor = Square{2, 1};
-        window.Char('q');  // as the key arrives: typed, then followed
+        Window->Char('q');  // as the key arrives: typed, then followed
         ShowPaints();
     }
     Document->Run().Cursor.reset();
-    Document->Run().SolverView = false;
-    delete window.SolvePanel;
-    delete window.ClueWindow;
-    window.SolvePanel = nullptr;
-    window.ClueWindow = nullptr;
+    ShowSolverView(false);
 }
 BENCHMARK(BM_TypeKeySolverView);
 
@@ -239,6 +242,8 @@ int main(int argc, char* argv[]) {
     plenk::PinSystemMetrics(plenk::PinnedMetrics{1024, 768, 706, 20, 20, 17, 1024});
     plenk::PuzzleDocument document;
     plenk::TPuzzleWindow window("Plenwick Demo", document);
+    const QTemporaryDir settings;  // the solver's view is turned on and off in a file of its own
+    plenk::SettingsPath = settings.filePath("plenkapp.ini").toStdString();
     Document = &document;
     Window = &window;
     window.resize(1024, 706);

@@ -55,7 +55,7 @@ int FillSeconds() {
 }
 
 void FillCommands::FindWord() {
-    const auto words = words_.Words();
+    const auto words = words_.Words(&owner_);
     if (!words) return;
     if (!findWord_) {
         findWord_ = new TFindWordWindow(&owner_, host_, words_);
@@ -69,7 +69,7 @@ void FillCommands::Fill() {
         MessageBox(&owner_, "Every square of the grid has a letter.", "Fill", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    const auto words = words_.Words();
+    const auto words = words_.Words(&owner_);
     if (!words) return;
     FillOptions options;
     options.TimeLimit = std::chrono::seconds(FillSeconds());
@@ -103,7 +103,7 @@ bool FillCommands::ShowFillability(bool on) {
         if (fillability_) fillability_->Stop();
         return true;
     }
-    const auto words = words_.Words();
+    const auto words = words_.Words(&owner_);
     if (!words) return false;
     if (!fillability_) fillability_ = std::make_unique<FillabilityWatch>(host_);
     fillability_->Start(words);

@@ -222,11 +222,12 @@ void TFindWordWindow::NeverUseChosen() {
     ReloadWords();
 }
 
-// The lists read again, the list shown afresh with the chosen row kept where it was.
+// The lists read again, the list shown afresh with the chosen row kept where it was; the
+// words as they were when the load is cancelled.
 void TFindWordWindow::ReloadWords() {
     const int row = ListItem(FoundWords)->currentRow();
     source_.Forget();
-    words_ = source_.Words();
+    if (auto words = source_.Words(parentWidget())) words_ = std::move(words);
     looked_.reset();
     Refresh();
     QListWidget* list = ListItem(FoundWords);

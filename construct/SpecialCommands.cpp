@@ -89,7 +89,7 @@ void SaveAsPuzzle(ConstructHost& host, const std::string& path) {
         ReportError("Cannot create the puzzle file: it is open in another Plenwick window.");
         return;
     }
-    if (const FileOutcome created = CreatePuzzleFile(path, host.Record()); !created) {
+    if (const FileOutcome created = CreatePuzzleFile(path, host.Record(), host.Document().Extras()); !created) {
         ReportError("Cannot create the puzzle file: " + created.Problem + ".");
         return;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "construct/LoadWordsDialog.h"
 #include "fill/LoadWords.h"
 #include "fill/WordListFile.h"
 #include "platform/Alert.h"
@@ -30,11 +31,12 @@ WordSource::WordSource(std::string programFolder) : folder_(std::move(programFol
 
 std::string WordSource::BuiltInPath() const { return FindFileNoCase(folder_, WordListFileName); }
 
-std::shared_ptr<const WordIndex> WordSource::Words() {
+std::shared_ptr<const WordIndex> WordSource::Words(QWidget* window) {
     const WordChoice choice = WordChoiceFromSettings(SettingsPath);
     if (words_ && choice == choice_) return words_;
     words_.reset();
-    LoadedWords loaded = LoadWords(choice, BuiltInPath());
+    LoadedWords loaded = TLoadWordsDialog(window).Run(choice, BuiltInPath());
+    if (loaded.Stopped) return nullptr;
     if (!loaded.Words) {
         ReportError(loaded.Problem);
         return nullptr;

@@ -2,14 +2,17 @@
 // The word list of Find Word and Fill, as the settings choose it (WordChoiceFromSettings):
 // the lists in their order, the built-in plenkapp.wds in the program's folder among them,
 // the least score and the words never to use. Loaded on first use, never at start-up, and
-// again when the choice changes or a list of it has been written. A list that cannot be
-// read is reported each time it is asked for; the lines of a user's list that hold no word
-// are reported once, when the list is loaded.
+// again when the choice changes or a list of it has been written; loaded on a thread of
+// their own, the command waiting through a dialog with Cancel when it takes more than a
+// moment. A list that cannot be read is reported each time it is asked for; the lines of a
+// user's list that hold no word are reported once, when the list is loaded.
 #include <memory>
 #include <string>
 
 #include "fill/WordChoice.h"
 #include "fill/WordIndex.h"
+
+class QWidget;
 
 namespace plenk {
 
@@ -17,8 +20,9 @@ class WordSource {
 public:
     explicit WordSource(std::string programFolder);
 
-    // The words, or nothing once the problem has been reported.
-    std::shared_ptr<const WordIndex> Words();
+    // The words, or nothing once the problem has been reported or the load cancelled; the
+    // dialog, when one shows, over `window`.
+    std::shared_ptr<const WordIndex> Words(QWidget* window);
     bool Loaded() const { return words_ != nullptr; }
     // A list's file changed: the next Words reads the lists again.
     void Forget() { words_.reset(); }

@@ -15,15 +15,15 @@ std::string CannotRead(const std::string& path, const std::string& why) {
 
 // Merges one list over what the lower lists gave; false, with why, when it cannot be read.
 bool MergeList(const ListChoice& choice, const std::string& builtInList, WordList& list, LoadedWords& loaded,
-               std::string& why) {
+               std::string& why, StopFlag stop) {
     if (choice.BuiltIn()) {
         if (list.TotalCount() == 0) return ReadWordListFile(builtInList, list, &why);  // the common case: read as it is
         WordList builtIn;
         if (!ReadWordListFile(builtInList, builtIn, &why)) return false;
-        MergeWords(builtIn, list);
+        MergeWords(builtIn, list, stop);
         return true;
     }
-    const auto report = MergeUserListFile(choice.Path, list, &why);
+    const auto report = MergeUserListFile(choice.Path, list, &why, stop);
     if (!report) return false;
     loaded.Lists.insert(loaded.Lists.begin(), ListReport{choice.Path, *report});
     return true;
@@ -41,7 +41,7 @@ int LeaveOut(const WordChoice& choice, WordList& list) {
 
 }  // namespace
 
-LoadedWords LoadWords(const WordChoice& choice, const std::string& builtInList) {
+LoadedWords LoadWords(const WordChoice& choice, const std::string& builtInList, StopFlag stop) {
     LoadedWords loaded;
     if (std::none_of(choice.Lists.begin(), choice.Lists.end(), [](const ListChoice& l) { return l.On; })) {
         loaded.Problem = "No word list is on.";
@@ -52,7 +52,13 @@ LoadedWords LoadWords(const WordChoice& choice, const std::string& builtInList) 
     for (auto it = choice.Lists.rbegin(); it != choice.Lists.rend(); ++it) {
         if (!it->On) continue;
         std::string why;
-        if (!MergeList(*it, builtInList, list, loaded, why)) {
+        const bool merged = MergeList(*it, builtInList, list, loaded, why, stop);
+        if (stop && *stop) {  // a list that could not be read is no matter then
+            loaded = LoadedWords();
+            loaded.Stopped = true;
+            return loaded;
+        }
+        if (!merged) {
             loaded.Problem = CannotRead(it->BuiltIn() ? builtInList : it->Path, why);
             loaded.Lists.clear();
             return loaded;

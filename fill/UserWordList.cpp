@@ -46,10 +46,12 @@ std::optional<UserWord> ParseLine(std::string_view line) {
 // Every word of the user's list with its last score, grouped by length.
 using UserGroups = std::vector<std::unordered_map<std::string, int>>;
 
-UserGroups ReadUserWords(std::istream& in, UserListReport& report) {
+bool Stopped(StopFlag stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+UserGroups ReadUserWords(std::istream& in, UserListReport& report, StopFlag stop) {
     UserGroups groups(MaxWordLength + 1);
     std::string line;
-    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+    for (int lineNo = 1; !Stopped(stop) && std::getline(in, line); ++lineNo) {
         if (Trim(line).empty()) continue;
         const auto word = ParseLine(line);
         if (!word) {
@@ -80,8 +82,8 @@ std::vector<UserWord> RescoreKnown(WordList& list, int length, const std::unorde
     return unknown;
 }
 
-void MergeGroups(const UserGroups& groups, WordList& list, UserListReport& report) {
-    for (int length = MinWordLength; length <= MaxWordLength; ++length) {
+void MergeGroups(const UserGroups& groups, WordList& list, UserListReport& report, StopFlag stop) {
+    for (int length = MinWordLength; length <= MaxWordLength && !Stopped(stop); ++length) {
         if (groups[length].empty()) continue;
         for (const UserWord& word : RescoreKnown(list, length, groups[length], report)) {
             list.Append(word.Word, word.Score);
@@ -93,28 +95,29 @@ void MergeGroups(const UserGroups& groups, WordList& list, UserListReport& repor
 
 }  // namespace
 
-void MergeWords(const WordList& from, WordList& into) {
+void MergeWords(const WordList& from, WordList& into, StopFlag stop) {
     UserGroups groups(MaxWordLength + 1);
     for (int length = MinWordLength; length <= MaxWordLength; ++length)
         for (int i = 0; i < from.Count(length); ++i) groups[length].emplace(from.Word(length, i), from.Score(length, i));
     UserListReport report;
-    MergeGroups(groups, into, report);
+    MergeGroups(groups, into, report, stop);
 }
 
-UserListReport MergeUserWords(std::istream& in, WordList& list) {
+UserListReport MergeUserWords(std::istream& in, WordList& list, StopFlag stop) {
     UserListReport report;
-    MergeGroups(ReadUserWords(in, report), list, report);
+    MergeGroups(ReadUserWords(in, report, stop), list, report, stop);
     return report;
 }
 
-std::optional<UserListReport> MergeUserListFile(const std::string& path, WordList& list, std::string* problem) {
+std::optional<UserListReport> MergeUserListFile(const std::string& path, WordList& list, std::string* problem,
+                                                StopFlag stop) {
     FileContent content = ReadWholeFile(path, MaxWordListBytes);
     if (!content.Bytes) {
         if (problem) *problem = content.Problem;
         return std::nullopt;
     }
     std::istringstream in(std::move(*content.Bytes));
-    return MergeUserWords(in, list);
+    return MergeUserWords(in, list, stop);
 }
 
 bool ScoreInUserListFile(const std::string& path, const std::string& word, int score) {

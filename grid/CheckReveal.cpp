@@ -75,7 +75,17 @@ void RevealWord(GridHost& host) {
 
 void MarkRevealed(GridHost& host, Square s) {
     const PuzzleRecord& p = host.Record();
-    if (HasAnswer(p, s) && !IsRightGuess(p, host.Document().Extras(), s)) host.Run().Revealed[s.x - 1][s.y - 1] = true;
+    if (!HasAnswer(p, s) || IsRightGuess(p, host.Document().Extras(), s)) return;
+    RunState& state = host.Run();
+    state.Revealed[s.x - 1][s.y - 1] = true;
+    state.RevealMarks[s.x - 1][s.y - 1] = true;
+}
+
+void MarkPeeked(GridHost& host) {
+    const PuzzleRecord& p = host.Record();
+    p.ForEachSquare([&](int x, int y) {
+        if (p.IsWhite(x, y) && !p.HasGuess(x, y)) MarkRevealed(host, {x, y});
+    });
 }
 
 int RevealedCount(const RunState& state) {
@@ -86,7 +96,8 @@ int RevealedCount(const RunState& state) {
 }
 
 void ForgetRevealed(RunState& state) {
-    for (auto& column : state.Revealed) std::fill(std::begin(column), std::end(column), false);
+    for (auto* marks : {&state.Revealed, &state.RevealMarks})
+        for (auto& column : *marks) std::fill(std::begin(column), std::end(column), false);
 }
 
 std::string RevealedNote(int count) {

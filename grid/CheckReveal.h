@@ -2,7 +2,8 @@
 // The solver's view's Options > Check Letter, Check Word, Check Puzzle, Reveal Letter and
 // Reveal Word. A check crosses the wrong letters among the squares it looks at, as scoring
 // marks mistakes, until the next full repaint; empty squares are not wrong. A reveal puts
-// the answers in and marks each square it changed for as long as the puzzle is open.
+// the answers in and marks each square it changed, until the square's letter is changed
+// to another or the puzzle closes.
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ void RevealWord(GridHost& host);
 // A square whose answer is shown to the solver: marked, unless it held the answer already
 // or the puzzle has no answer there.
 void MarkRevealed(GridHost& host, Square s);
+// The "?" button held in the solver's view shows every empty square's answer: each counts
+// as revealed.
+void MarkPeeked(GridHost& host);
+// The squares revealed while the puzzle is open, marked or not any more.
 int RevealedCount(const RunState& state);
 // No square is marked any more: another puzzle, the saved letters again, or a cleared grid.
 void ForgetRevealed(RunState& state);

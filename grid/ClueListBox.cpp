@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "grid/GridInput.h"
+#include "platform/Palette.h"
 #include "platform/TextEncoding.h"
 #include "res/Layout.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 // Room the style keeps between an item's edge and its text.
 constexpr int ItemTextMargin = 4;
+// Behind the crossing entry's clue.
+constexpr Rgb MarkColour = palette::PaleYellow;
 
 }  // namespace
 
@@ -77,15 +80,42 @@ void TClueListBox::WrapItems() {
     }
 }
 
-void TClueListBox::SelectSlot(int slot) {
+void TClueListBox::Clear() {
+    clear();
+    slots_.clear();
+    markedRow_ = -1;
+}
+
+int TClueListBox::RowOf(int slot) const {
     for (std::size_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i] == slot) {
-            QListWidgetItem* it = item(static_cast<int>(i));
-            setCurrentItem(it);
-            scrollToItem(it, QAbstractItemView::EnsureVisible);
-            return;
-        }
-    ClearSelection();
+        if (slots_[i] == slot) return static_cast<int>(i);
+    return -1;
+}
+
+// Typing within an entry selects its item again and again: only a change costs the list
+// its work.
+void TClueListBox::SelectSlot(int slot) {
+    const int row = RowOf(slot);
+    if (row < 0) return ClearSelection();
+    QListWidgetItem* it = item(row);
+    if (currentItem() == it && it->isSelected()) return;
+    setCurrentItem(it);
+    scrollToItem(it, QAbstractItemView::EnsureVisible);
+}
+
+void TClueListBox::MarkSlot(std::optional<int> slot) {
+    const int row = slot ? RowOf(*slot) : -1;
+    if (row == markedRow_) return;
+    if (markedRow_ >= 0 && markedRow_ < count()) item(markedRow_)->setBackground(QBrush());
+    markedRow_ = row;
+    if (row < 0) return;
+    item(row)->setBackground(ToQColor(MarkColour));
+    scrollToItem(item(row), QAbstractItemView::EnsureVisible);
+}
+
+std::optional<int> TClueListBox::MarkedSlot() const {
+    if (markedRow_ < 0) return std::nullopt;
+    return slots_.at(static_cast<std::size_t>(markedRow_));
 }
 
 std::optional<int> TClueListBox::SelectedSlot() const {
@@ -101,6 +131,7 @@ std::string TClueListBox::SelectedText() const {
 }
 
 void TClueListBox::ClearSelection() {
+    if (!currentItem() && !selectionModel()->hasSelection()) return;
     clearSelection();
     setCurrentItem(nullptr);
 }

@@ -29,8 +29,16 @@ public:
     // Every item as wide as the list and as high as its text takes, wrapped at spaces,
     // with no sideways scrolling; from now on again whenever the list changes its size.
     void WrapItems();
+    // No items.
+    void Clear();
+    // Whether an item lists the slot.
+    bool Holds(int slot) const { return RowOf(slot) >= 0; }
     // The item of the slot selected and scrolled into view; none when no item lists it.
     void SelectSlot(int slot);
+    // The item of the slot marked, as the crossing entry's clue is, and scrolled into view;
+    // none: no item is.
+    void MarkSlot(std::optional<int> slot);
+    std::optional<int> MarkedSlot() const;
     // The chosen item's slot, or none when no item is selected.
     std::optional<int> SelectedSlot() const;
     // The chosen item's text, at most 60 characters.
@@ -51,6 +59,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int RowOf(int slot) const;  // -1 for none
     void DropCursorAndSelection();
     int ItemWidth(const QListWidgetItem& it) const;
 
@@ -59,6 +68,7 @@ private:
     int extent_ = 0;
     bool wrapping_ = false;  // items wrap to the list's width, whatever it becomes
     std::vector<int> slots_;  // the slot of each item, in item order; 0 for a heading
+    int markedRow_ = -1;
 };
 
 }  // namespace plenk

@@ -43,7 +43,7 @@ public:
         const PuzzleRecord& p = table_.Host().Record();
         const QWidget* grid = static_cast<QWidget*>(table_.object());
         const QPoint topLeft = grid->mapToGlobal(QPoint(SquareLeft(p, square_.x), SquareTop(p, square_.y)));
-        return {topLeft, QSize(Layout.CellSize + 1, Layout.CellSize + 1)};
+        return {topLeft, QSize(SquareSide() + 1, SquareSide() + 1)};
     }
 
     QAccessible::State state() const override {

@@ -9,27 +9,48 @@ namespace {
 // How many squares a grid of the puzzle's size is shifted into the frame.
 int GridShift(const PuzzleRecord& p) { return (GridMax - p.Side()) / 2; }
 
-// The grid index of a client coordinate along one axis; 0 or less, or beyond Size, is
-// outside the grid.
-int IndexAt(const PuzzleRecord& p, int at) {
-    if (at < FrameMargin) return 0;
-    return (at - FrameMargin) / Layout.CellSize + 1 - GridShift(p);
+std::optional<GridPlace>& SolverPlace() {
+    static std::optional<GridPlace> place;
+    return place;
 }
+
+// The grid index of a client coordinate along one axis, from the grid's first outline
+// line; 0, or beyond Size, is outside the grid.
+int IndexAt(int at, int origin, int cell) { return at < origin ? 0 : (at - origin) / cell + 1; }
 
 constexpr char Undecided = ' ';
 
 }  // namespace
 
+GridPlace ClassicPlace(const PuzzleRecord& p) {
+    const int origin = GridOrigin(p);
+    return {Layout.CellSize, origin, origin, {FrameMargin, FrameMargin, Layout.GridExtent, Layout.GridExtent}, 0};
+}
+
+GridPlace PlaceOf(const PuzzleRecord& p) { return SolverPlace() ? *SolverPlace() : ClassicPlace(p); }
+
+void UseSolverPlace(const std::optional<GridPlace>& place) { SolverPlace() = place; }
+bool InSolverPlace() { return SolverPlace().has_value(); }
+int SquareSide() { return SolverPlace() ? SolverPlace()->Cell : Layout.CellSize; }
+
 std::optional<Square> SquareAt(const PuzzleRecord& p, int px, int py) {
-    const Square s{IndexAt(p, px), IndexAt(p, py)};
+    const GridPlace at = PlaceOf(p);
+    const Square s{IndexAt(px, at.Left, at.Cell), IndexAt(py, at.Top, at.Cell)};
     if (!p.Inside(s.x, s.y)) return std::nullopt;
     return s;
 }
 
 int GridOrigin(const PuzzleRecord& p) { return GridShift(p) * Layout.CellSize + FrameMargin; }
 
-int SquareLeft(const PuzzleRecord& p, int x) { return GridOrigin(p) + (x - 1) * Layout.CellSize; }
-int SquareTop(const PuzzleRecord& p, int y) { return GridOrigin(p) + (y - 1) * Layout.CellSize; }
+int SquareLeft(const PuzzleRecord& p, int x) {
+    const GridPlace at = PlaceOf(p);
+    return at.Left + (x - 1) * at.Cell;
+}
+
+int SquareTop(const PuzzleRecord& p, int y) {
+    const GridPlace at = PlaceOf(p);
+    return at.Top + (y - 1) * at.Cell;
+}
 
 int LetterNudge(char c) {
     switch (c) {

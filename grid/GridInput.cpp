@@ -53,6 +53,12 @@ std::string TextFor(GridHost& host, unsigned char key, Square s) {
     return std::string(1, static_cast<char>(UpperCase(key)));
 }
 
+// The clue slot the run through a white square refers to from its first square.
+int SlotOfRun(const PuzzleRecord& p, Square s, Dir dir) {
+    const Square first = FirstOfRun(p, s, dir);
+    return p.Ref(first.x, first.y, dir);
+}
+
 // Backspace: the square before the cursor within the run, or the cursor square at the
 // run's start.
 Square StepBack(const PuzzleRecord& p, Square s, Dir dir) { return p.IsWhite(Step(s, dir, -1)) ? Step(s, dir, -1) : s; }
@@ -85,9 +91,16 @@ void SelectEntryAt(GridHost& host, std::optional<Square> s) {
     ClearCursor(host);
     const PuzzleRecord& p = host.Record();
     if (!s || p.IsBlack(s->x, s->y)) return;
-    const Dir dir = host.Run().Direction;
-    const Square first = FirstOfRun(p, *s, dir);
-    const int slot = p.Ref(first.x, first.y, dir);
+    RunState& state = host.Run();
+    int slot = SlotOfRun(p, *s, state.Direction);
+    // The solver's view takes the crossing entry where the square has none the chosen way.
+    if (!PuzzleRecord::IsSlot(slot) && ShowsWholeRun(state)) {
+        const int crossing = SlotOfRun(p, *s, Opposite(state.Direction));
+        if (PuzzleRecord::IsSlot(crossing)) {
+            state.Direction = Opposite(state.Direction);
+            slot = crossing;
+        }
+    }
     if (!PuzzleRecord::IsSlot(slot)) return;  // a run without a clue slot takes no cursor
     SetCursor(host, *s);
     ShowClue(host, WholeClue(p, host.Document().Extras(), slot));
@@ -137,6 +150,7 @@ void StoreTextAndMoveOn(GridHost& host, const std::string& text, Dir across) {
 
 PuzzleEdit StoreText(const RunState& state, Square s, const std::string& text) {
     PuzzleEdit edit;
+    if (state.SolveMode() && state.SolverView && state.Pencil) edit.InPencil();
     const bool several = IsRebusText(text);
     const char letter = text.empty() ? ' ' : text.front();
     if (state.SolveMode()) {

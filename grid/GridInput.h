@@ -14,8 +14,9 @@ namespace plenk {
 
 enum class SquareFill { Black, White };
 
-// Solve mode: the entry through the square, in Direction, if it has a clue slot; the
-// cursor lands on the clicked square and the entry's clue becomes current.
+// Solve mode: the entry through the square, in Direction, if it has a clue slot (in the
+// solver's view the crossing entry where it has none, Direction following); the cursor
+// lands on the clicked square and the entry's clue becomes current.
 void SelectEntryAt(GridHost& host, std::optional<Square> at);
 // Construct mode: the cursor on any white square, its run reaching to the next black
 // square or the edge in Direction.
@@ -33,8 +34,9 @@ unsigned char UpperCase(unsigned char c);
 // `across` (Backspace: one square back), dropping it after the entry's last square.
 void TypeKey(GridHost& host, unsigned char c, Dir across);
 // What the square holds after typing `text` into it: the solver's letter or entry while
-// solving, the answer while constructing ("?" an undecided square, a blank none); more
-// than one letter makes a rebus.
+// solving (in pencil while the solver's view pencils letters in), the answer while
+// constructing ("?" an undecided square, a blank none); more than one letter makes a
+// rebus.
 PuzzleEdit StoreText(const RunState& state, Square s, const std::string& text);
 // `text` stored at the cursor's square and the cursor on to the next, as a letter typed.
 void StoreTextAndMoveOn(GridHost& host, const std::string& text, Dir across);

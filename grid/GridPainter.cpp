@@ -10,19 +10,22 @@
 #include "model/Answers.h"
 #include "platform/BackedWindow.h"
 #include "platform/Dc.h"
+#include "platform/Fonts.h"
 #include "res/Layout.h"
 
 namespace plenk {
 
 namespace {
 
-// What a drawing reads: the record, its extras and the run state, never changed by it.
+// What a drawing reads: the record, its extras, the run state and where the grid stands,
+// never changed by it.
 struct Scene {
     const PuzzleRecord& p;
     const RunState& state;
     const PuzzleExtras& e;
-    int Left(Square s) const { return SquareLeft(p, s.x); }
-    int Top(Square s) const { return SquareTop(p, s.y); }
+    GridPlace place = PlaceOf(p);
+    int Left(Square s) const { return place.Left + (s.x - 1) * place.Cell; }
+    int Top(Square s) const { return place.Top + (s.y - 1) * place.Cell; }
     // Show Fillability's shading of an entry few words fit over the puzzle's own shade.
     std::optional<Rgb> Shade(Square s) const {
         if (const auto tight = FillabilityShade(s)) return tight;
@@ -43,35 +46,62 @@ struct Scene {
     char Forced(Square s) const {
         return state.Shading && state.ConstructMode() ? state.Shading->ForcedAt(s) : '\0';
     }
+    // Pencil marks show grey only where the solver's view pencils letters in.
+    bool Pencilled(Square s) const { return state.SolverView && state.SolveMode() && e.At(s).Pencil; }
 };
 
 Scene SceneOf(GridHost& host) { return {host.Record(), host.Run(), host.Document().Extras()}; }
 
+// The letters' font of the solver's view's larger squares, selected while `draw` draws,
+// on a transparent background: the square's interior is always filled first.
+template <typename F>
+void InLetterFont(Dc& dc, int height, F&& draw) {
+    LogFont lf;
+    lf.Height = height;
+    lf.FaceName = SystemFontDesc().FaceName;
+    dc.SaveDC();
+    const HGdiObj font = dc.CreateFontIndirect(lf);
+    dc.SelectObject(font);
+    dc.SetBkMode(BkMode::Transparent);
+    draw();
+    dc.RestoreDC(-1);
+    dc.DeleteObject(font);
+}
 
 // A square's interior, in the selected brush, leaving its outline alone.
 void FillInterior(Dc& dc, const Scene& at, Square s) {
-    const int left = at.Left(s), top = at.Top(s);
-    dc.Rectangle(left + 1, top + 1, left + 1 + Layout.CellSize, top + 1 + Layout.CellSize);
+    const int left = at.Left(s), top = at.Top(s), cell = at.place.Cell;
+    dc.Rectangle(left + 1, top + 1, left + 1 + cell, top + 1 + cell);
 }
 
-// A letter at its place in the square, in the context's colours.
+// A letter at its place in the square, in the context's colours. The classic letters are
+// the system font's, placed by the letter metrics; the solver's view centres a larger
+// letter in its square, a little low, clear of the entry's number.
 void DrawLetter(Dc& dc, const Scene& at, Square s, char letter) {
-    dc.TextOut(at.Left(s) + Layout.LetterDX + LetterNudge(letter), at.Top(s) + Layout.LetterDY,
-               std::string_view(&letter, 1));
+    const std::string_view text(&letter, 1);
+    if (!at.place.LetterHeight) {
+        dc.TextOut(at.Left(s) + Layout.LetterDX + LetterNudge(letter), at.Top(s) + Layout.LetterDY, text);
+        return;
+    }
+    const int cell = at.place.Cell;
+    InLetterFont(dc, at.place.LetterHeight, [&] {
+        const SizeI size = dc.GetTextExtent(text);
+        dc.TextOut(at.Left(s) + 1 + (cell - 1 - size.cx) / 2, at.Top(s) + (cell - size.cy) / 2 + cell / 12, text);
+    });
 }
 
 // A rebus square's letters in a font small enough for them to fit the square, centred.
 void DrawRebus(Dc& dc, const Scene& at, Square s, const std::string& text) {
-    const int room = Layout.CellSize - 3;
+    const int cell = at.place.Cell;
+    const int room = cell - 3;
     LogFont lf;
     lf.FaceName = "Helv";
-    for (lf.Height = Layout.CharHeight;; --lf.Height) {
+    for (lf.Height = std::max<int>(Layout.CharHeight, at.place.LetterHeight);; --lf.Height) {
         const HGdiObj font = dc.CreateFontIndirect(lf);
         const HGdiObj previous = dc.SelectObject(font);
         const SizeI size = dc.GetTextExtent(text);
         if (size.cx <= room || lf.Height <= SmallestRebusHeight) {
-            dc.TextOut(at.Left(s) + 1 + (Layout.CellSize - size.cx) / 2, at.Top(s) + 1 + (Layout.CellSize - size.cy) / 2,
-                       text);
+            dc.TextOut(at.Left(s) + 1 + (cell - size.cx) / 2, at.Top(s) + 1 + (cell - size.cy) / 2, text);
             dc.SelectObject(previous);
             dc.DeleteObject(font);
             return;
@@ -81,10 +111,16 @@ void DrawRebus(Dc& dc, const Scene& at, Square s, const std::string& text) {
     }
 }
 
-// What the square shows in its letter's place.
+// What the square shows in its letter's place; a pencilled letter in grey.
 void DrawShown(Dc& dc, const Scene& at, Square s, const std::string& text) {
+    const bool pencil = at.Pencilled(s);
+    if (pencil) {
+        dc.SaveDC();
+        dc.SetTextColor(PencilColour);
+    }
     if (text.size() == 1) DrawLetter(dc, at, s, text.front());
     else DrawRebus(dc, at, s, text);
+    if (pencil) dc.RestoreDC(-1);
 }
 
 // An empty square's forced letter, faint, on the context's background.
@@ -102,8 +138,8 @@ void DrawCircle(Dc& dc, const Scene& at, Square s) {
     const HGdiObj pen = dc.CreatePen(PenStyle::Solid, 1, CircleColour);
     dc.SelectObject(pen);
     dc.SelectObject(dc.GetStockObject(StockObject::NullBrush));
-    const int left = at.Left(s), top = at.Top(s);
-    dc.Ellipse(left + 2, top + 2, left + Layout.CellSize, top + Layout.CellSize);
+    const int left = at.Left(s), top = at.Top(s), cell = at.place.Cell;
+    dc.Ellipse(left + 2, top + 2, left + cell, top + cell);
     dc.RestoreDC(-1);
     dc.DeleteObject(pen);
 }
@@ -124,11 +160,12 @@ void OnShade(Dc& dc, const Scene& at, Square s, RunLook look, F&& draw) {
     dc.DeleteObject(brush);
 }
 
-void PaintFrame(Dc& dc) {
+void PaintFrame(Dc& dc, const Scene& at) {
     const HGdiObj frameBrush = dc.CreateSolidBrush(FrameColour);
     dc.SelectObject(frameBrush);
     dc.SelectObject(dc.GetStockObject(StockObject::NullPen));
-    dc.Rectangle(FrameMargin, FrameMargin, Layout.GridExtent, Layout.GridExtent);
+    const RectI& frame = at.place.Frame;
+    dc.Rectangle(frame.left, frame.top, frame.right, frame.bottom);
     dc.SelectObject(dc.GetStockObject(StockObject::WhiteBrush));
     dc.DeleteObject(frameBrush);
 }
@@ -139,8 +176,8 @@ void PaintSquare(Dc& dc, const Scene& at, Square s) {
     if (at.e.At(s).Null) return;
     const bool black = at.p.IsBlack(s.x, s.y);
     dc.SelectObject(dc.GetStockObject(black ? StockObject::BlackBrush : StockObject::WhiteBrush));
-    const int left = at.Left(s), top = at.Top(s);
-    dc.Rectangle(left, top, left + Layout.CellSize + 1, top + Layout.CellSize + 1);
+    const int left = at.Left(s), top = at.Top(s), cell = at.place.Cell;
+    dc.Rectangle(left, top, left + cell + 1, top + cell + 1);
     if (black) return;
     OnShade(dc, at, s, RunLook::Plain, [&] {
         if (at.Shade(s)) FillInterior(dc, at, s);
@@ -174,17 +211,20 @@ void DrawRun(Dc& dc, const Scene& at, Square start, RunLook look, Dir dir) {
     } while (at.p.IsWhite(s.x, s.y));
 }
 
-// Draws with `draw` in a look: the yellow brush and letter background, created for this
-// drawing only, or the stock white brush and the context's white background.
+Rgb ColourOf(RunLook look) { return look == RunLook::Cursor ? CursorColour : HighlightColour; }
+
+// Draws with `draw` in a look: the yellow (or the cursor's) brush and letter background,
+// created for this drawing only, or the stock white brush and the context's white
+// background.
 template <typename F>
 void InLook(Dc& dc, RunLook look, F&& draw) {
-    const bool highlighted = look == RunLook::Highlighted;
-    const HGdiObj brush = highlighted ? dc.CreateSolidBrush(HighlightColour)
+    const bool highlighted = look != RunLook::Plain;
+    const HGdiObj brush = highlighted ? dc.CreateSolidBrush(ColourOf(look))
                                       : dc.GetStockObject(StockObject::WhiteBrush);
     dc.SelectObject(brush);
     dc.SelectObject(dc.GetStockObject(StockObject::NullPen));
     dc.SetTextColor(LetterColour);
-    if (highlighted) dc.SetBkColor(HighlightColour);
+    if (highlighted) dc.SetBkColor(ColourOf(look));
     draw();
     if (highlighted) {
         dc.SelectObject(dc.GetStockObject(StockObject::WhiteBrush));
@@ -192,13 +232,29 @@ void InLook(Dc& dc, RunLook look, F&& draw) {
     }
 }
 
+// The solver's view's run: the entry's other squares in the look, then the cursor's own.
+void DrawWholeRun(Dc& dc, const Scene& at, Square cursor, RunLook look, Dir dir) {
+    const auto marks = SolverViewMarks(at.p, at.state);
+    const auto draw = [&](Square s, RunLook as) {
+        const std::string shown = ShownLetter(at.p, at.state, s) ? PresentText(at.p, at.e, at.state, s) : std::string();
+        DrawInterior(dc, at, s, as, shown, marks);
+    };
+    InLook(dc, look, [&] {
+        for (Square s = FirstOfRun(at.p, cursor, dir); at.p.IsWhite(s); s = Step(s, dir, 1))
+            if (s != cursor) draw(s, look);
+    });
+    const RunLook own = look == RunLook::Plain ? look : RunLook::Cursor;
+    InLook(dc, own, [&] { draw(cursor, own); });
+}
+
 void DrawRunLooking(Dc& dc, const Scene& at, Square start, RunLook look, Dir dir) {
+    if (ShowsWholeRun(at.state)) return DrawWholeRun(dc, at, start, look, dir);
     InLook(dc, look, [&] { DrawRun(dc, at, start, look, dir); });
 }
 
 void CrossOut(Dc& dc, const Scene& at, Square s) {
-    const int q = Layout.CellSize / 4;
-    const int farEnd = Layout.CellSize - q + 1;  // from the outline origin
+    const int q = at.place.Cell / 4;
+    const int farEnd = at.place.Cell - q + 1;  // from the outline origin
     const int left = at.Left(s), top = at.Top(s);
     dc.MoveTo(left + q, top + q);
     dc.LineTo(left + farEnd, top + farEnd);
@@ -215,9 +271,11 @@ void ForEachSquare(const PuzzleRecord& p, F&& f) {
 
 void PaintGrid(Dc& dc, const PuzzleRecord& p, const RunState& state) { PaintGrid(dc, p, state, NoExtras()); }
 
+bool ShowsWholeRun(const RunState& state) { return state.SolverView && state.SolveMode(); }
+
 void PaintGrid(Dc& dc, const PuzzleRecord& p, const RunState& state, const PuzzleExtras& e) {
     const Scene at{p, state, e};
-    PaintFrame(dc);
+    PaintFrame(dc, at);
     dc.SelectObject(dc.GetStockObject(StockObject::BlackPen));
     dc.SetTextColor(LetterColour);
     ForEachSquare(p, [&](Square s) { PaintSquare(dc, at, s); });
@@ -253,7 +311,13 @@ void PaintTypedSquare(GridHost& host, Square s, RunLook look) {
 
 RunLook LookOf(const PuzzleRecord& p, const RunState& state, Square s) {
     if (!state.Cursor) return RunLook::Plain;
-    for (Square t = *state.Cursor; p.IsWhite(t); t = Step(t, state.HighlightDirection, 1))
+    const Dir dir = state.HighlightDirection;
+    Square from = *state.Cursor;
+    if (ShowsWholeRun(state)) {
+        if (s == *state.Cursor) return RunLook::Cursor;
+        from = FirstOfRun(p, from, dir);
+    }
+    for (Square t = from; p.IsWhite(t); t = Step(t, dir, 1))
         if (t == s) return RunLook::Highlighted;
     return RunLook::Plain;
 }
@@ -279,13 +343,22 @@ void ShowMissingLetters(GridHost& host, bool show) {
     auto windowDc = host.GridDc();
     Dc& dc = **windowDc;
     const Scene at = SceneOf(host);
+    const auto marks = SolverViewMarks(at.p, at.state);
     dc.SetBkColor(White);
     dc.SetTextColor(show ? PeekColour : White);
     ForEachSquare(at.p, [&](Square s) {
         const std::uint8_t guess = at.p.Guess(s.x, s.y);
         if (at.p.IsBlack(s.x, s.y) || (guess != 0 && guess != ' ')) return;
+        // The larger letters are drawn without a background, so white ones would not
+        // cover the grey: the square is drawn again instead.
+        if (!show && at.place.LetterHeight) {
+            InLook(dc, RunLook::Plain, [&] { DrawInterior(dc, at, s, RunLook::Plain, {}, marks); });
+            dc.SetTextColor(White);
+            return;
+        }
         const std::string answer = AnswerText(at.p, at.e, s);
         DrawShown(dc, at, s, answer.empty() ? std::string(" ") : answer);
+        if (marks) marks->Draw(dc, s);  // over the letters, and again where white ones hid them
     });
 }
 

@@ -21,6 +21,8 @@ class Dc;
 inline constexpr Rgb FrameColour = palette::LightTeal;
 inline constexpr Rgb LetterColour = palette::Navy;
 inline constexpr Rgb HighlightColour = palette::Yellow;
+inline constexpr Rgb CursorColour = palette::Amber;
+inline constexpr Rgb PencilColour = palette::DarkGray;
 inline constexpr Rgb White = palette::White;
 inline constexpr Rgb PeekColour = palette::Gray;
 inline constexpr Rgb MistakeColour = palette::Red;
@@ -32,7 +34,13 @@ inline constexpr Rgb DeadEntryColour = palette::Rose;
 inline constexpr Rgb TightEntryColour = palette::Apricot;
 inline constexpr Rgb ForcedLetterColour = palette::Silver;
 
-enum class RunLook { Plain, Highlighted };
+// Plain, in the highlighted run, or the cursor's own square in the solver's view.
+enum class RunLook { Plain, Highlighted, Cursor };
+
+// While solving in the solver's view the whole entry being typed is highlighted, the
+// cursor's square in a colour of its own; the classic highlight runs from the cursor to
+// the end of its run.
+bool ShowsWholeRun(const RunState& state);
 
 // The whole grid from the record, its extras, the mode and the cursor, onto the paint
 // context.
@@ -41,7 +49,9 @@ void PaintGrid(Dc& dc, const PuzzleRecord& p, const RunState& state, const Puzzl
 void PaintGrid(Dc& dc, const PuzzleRecord& p, const RunState& state);
 
 // The run from square `start` to the next black square or the edge, stepping in `dir`:
-// yellow to show the cursor's run, plain to remove it.
+// yellow to show the cursor's run, plain to remove it. In the solver's view the run is
+// the whole entry through `start`, the cursor's square, and `start` is in the cursor's
+// colour while highlighted.
 void PaintRun(GridHost& host, Square start, RunLook look, Dir dir);
 
 // Squares drawn at once as the full repaint draws them: for squares whose colour the
@@ -60,7 +70,9 @@ void CrossOutSquares(GridHost& host, std::span<const Square> squares);
 // One typed square: its interior and what it shows (a blank drawn as a space), white as
 // typing leaves it, or yellow when Backspace brings the cursor back onto it.
 void PaintTypedSquare(GridHost& host, Square s, RunLook look);
-// How a square looks: highlighted from the cursor to the end of its run, plain elsewhere.
+// How a square looks: highlighted from the cursor to the end of its run, plain elsewhere;
+// in the solver's view highlighted over the cursor's whole entry, the cursor's square in
+// its own look.
 RunLook LookOf(const PuzzleRecord& p, const RunState& state, Square s);
 
 // What the document says changed, drawn straight into the grid's window: a letter, a

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "grid/CheckReveal.h"
+#include "grid/GridHost.h"
 #include "grid/GridInput.h"
 #include "grid/GridPainter.h"
 
@@ -12,6 +14,8 @@ void TPeekButton::mousePressEvent(QMouseEvent* event) {
     BorBtn::mousePressEvent(event);  // shows pressed and keeps the mouse until released
     if (event->button() != Qt::LeftButton) return;
     ClearCursor(host_);
+    // The solver's view counts a peek as revealing what it shows.
+    if (host_.Run().SolverView) MarkPeeked(host_);
     ShowMissingLetters(host_, true);
 }
 

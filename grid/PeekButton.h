@@ -1,7 +1,8 @@
 #pragma once
 // The solve panel's "?" button: while it is held, every white square the solver left
 // empty shows its answer in gray. Nothing is stored; releasing it takes the letters away
-// and gives the keyboard back to the grid.
+// and gives the keyboard back to the grid. In the solver's view each square shown counts
+// as revealed.
 #include "bwcc/BorBtn.h"
 #include "grid/FocusButton.h"
 

@@ -10,6 +10,7 @@
 #include "grid/GridPainter.h"
 #include "grid/PeekButton.h"
 #include "grid/SolverClueList.h"
+#include "grid/SolverCursor.h"
 #include "platform/Dc.h"
 #include "platform/Palette.h"
 #include "platform/SystemMetrics.h"
@@ -24,6 +25,14 @@ constexpr int ListTop = 120;
 constexpr int HeightBesideList = ListTop + 9;
 constexpr int ListWidth = 173;
 constexpr int ListExtent = 450;
+constexpr int DownListId = 213;
+// The solver's view: the lists' margins in the panel, 4 pixels left of a list and between
+// two, 7 right of the last; the buttons in a row over them where the panel is this wide.
+constexpr int ListLeft = 4;
+constexpr int ListRightMargin = 7;
+constexpr int ButtonRowWidth = 360;
+constexpr int ButtonRowTop = 9;
+constexpr int BelowButtons = 8;
 constexpr Rgb IndicatorBlue = palette::Blue;
 
 // The indicator's circles, three over each direction button.
@@ -69,7 +78,7 @@ TSolvePanel::TSolvePanel(QWidget* parent, const std::string& title, GridHost& ho
       host_(host),
       across_(new TFocusButton(AcrossButtonId, Client(), host)),
       down_(new TFocusButton(DownButtonId, Client(), host)),
-      list_(new TClueListBox(ClueListId, Client(), host)),
+      list_(NewList(ClueListId)),
       peek_(new TPeekButton(PeekButtonId, Client(), host)) {
     Layout.NextPanelTop = static_cast<std::int16_t>(PanelHeight() + 3);
     across_->move(2, 9);  // each button takes the size of its face
@@ -78,10 +87,15 @@ TSolvePanel::TSolvePanel(QWidget* parent, const std::string& title, GridHost& ho
     list_->setGeometry(4, ListTop, ListWidth, ClueListHeight());
     for (BorBtn* button : {static_cast<BorBtn*>(across_), static_cast<BorBtn*>(down_), static_cast<BorBtn*>(peek_)})
         connect(button, &QPushButton::clicked, this, [this, id = button->ControlId()] { Notify(id); });
-    connect(list_, &TClueListBox::Chosen, this, &TSolvePanel::SelectListedClue);
     setTabOrder(down_, peek_);  // Tab goes as the panel reads, top to bottom
     setTabOrder(peek_, list_);
     SetupWindow();
+}
+
+TClueListBox* TSolvePanel::NewList(int id) {
+    auto* list = new TClueListBox(id, Client(), host_);
+    connect(list, &TClueListBox::Chosen, this, [this, list] { SelectListedClue(*list); });
+    return list;
 }
 
 void TSolvePanel::SetupWindow() {
@@ -91,7 +105,9 @@ void TSolvePanel::SetupWindow() {
 
 void TSolvePanel::FillClueList() {
     const PuzzleRecord& p = host_.Record();
-    if (host_.Run().SolverView) return FillSolverClueList(*list_, p, host_.Document().Extras());
+    list_->Clear();
+    if (downList_) downList_->Clear();
+    if (host_.Run().SolverView) return FillSolverClueList(*list_, downList_, p, host_.Document().Extras());
     p.ForEachSquare([&](int x, int y) {
         for (Dir dir : {Dir::Across, Dir::Down}) {
             const int slot = p.Ref(x, y, dir);
@@ -100,8 +116,8 @@ void TSolvePanel::FillClueList() {
     });
 }
 
-void TSolvePanel::SelectListedClue() {
-    const std::optional<int> slot = list_->SelectedSlot();
+void TSolvePanel::SelectListedClue(TClueListBox& list) {
+    const std::optional<int> slot = list.SelectedSlot();
     if (!slot) return;
     const PuzzleRecord& p = host_.Record();
     RunState& state = host_.Run();
@@ -109,10 +125,59 @@ void TSolvePanel::SelectListedClue() {
     state.CurrentClue = WholeClue(p, host_.Document().Extras(), *slot);
     host_.ClueChanged();
     if (placed) PaintRun(host_, *state.Cursor, RunLook::Highlighted, state.HighlightDirection);
+    if (state.SolverView) FollowCursor();
     host_.FocusGrid();
 }
 
-void TSolvePanel::ClearSelection() { list_->ClearSelection(); }
+void TSolvePanel::ClearSelection() {
+    for (TClueListBox* list : {list_, downList_})
+        if (list) {
+            list->ClearSelection();
+            list->MarkSlot(std::nullopt);
+        }
+}
+
+TClueListBox& TSolvePanel::ListOf(int slot) const { return downList_ && downList_->Holds(slot) ? *downList_ : *list_; }
+
+void TSolvePanel::FollowCursor() {
+    const PuzzleRecord& p = host_.Record();
+    const RunState& state = host_.Run();
+    const auto slot = CursorSlot(p, state);
+    if (!slot) return ClearSelection();
+    TClueListBox& own = ListOf(*slot);
+    const auto crossing = state.SolverView ? CrossingSlot(p, state) : std::nullopt;
+    // Marked first: in one list the selection is then what stays scrolled into view.
+    for (TClueListBox* list : {list_, downList_})
+        if (list) list->MarkSlot(crossing && &ListOf(*crossing) == list ? crossing : std::nullopt);
+    if (downList_) (&own == list_ ? downList_ : list_)->ClearSelection();
+    own.SelectSlot(*slot);
+}
+
+// The buttons keep their faces' sizes; the lists take the rest of the panel's client
+// area, side by side when there are two.
+void TSolvePanel::ArrangeForSolverView(const RectI& place, bool twoLists) {
+    Place(place.left, place.top, place.right - place.left, place.bottom - place.top);
+    const int width = Client()->width(), height = Client()->height();
+    const bool row = width >= ButtonRowWidth;
+    across_->move(2, ButtonRowTop);
+    down_->move(91, ButtonRowTop);
+    peek_->move(row ? 180 : 2, row ? ButtonRowTop : 60);
+    const int listTop = row ? ButtonRowTop + peek_->height() + BelowButtons : ListTop;
+    if (twoLists && !downList_) {
+        downList_ = NewList(DownListId);
+        downList_->show();
+    } else if (!twoLists && downList_) {
+        delete downList_;
+        downList_ = nullptr;
+    }
+    const int lists = twoLists ? 2 : 1;
+    const int listWidth = (width - ListLeft - ListRightMargin - (lists - 1) * ListLeft) / lists;
+    const int listHeight = std::max(0, height - listTop - 9);
+    list_->setGeometry(ListLeft, listTop, listWidth, listHeight);
+    if (downList_) downList_->setGeometry(2 * ListLeft + listWidth, listTop, listWidth, listHeight);
+    FillClueList();
+    FollowCursor();
+}
 
 void TSolvePanel::ChooseDirection(Dir dir) {
     ClearCursor(host_);

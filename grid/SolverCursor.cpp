@@ -53,6 +53,11 @@ std::optional<int> CursorSlot(const PuzzleRecord& p, const RunState& state) {
     return s ? SlotThrough(p, *s, state.HighlightDirection) : std::nullopt;
 }
 
+std::optional<int> CrossingSlot(const PuzzleRecord& p, const RunState& state) {
+    const auto s = CursorSquare(p, state);
+    return s ? SlotThrough(p, *s, Opposite(state.HighlightDirection)) : std::nullopt;
+}
+
 std::string SolverClueText(const PuzzleRecord& p, const RunState& state) {
     const std::string& clue = state.CurrentClue;
     const auto entry = CursorEntry(p, state);

@@ -28,12 +28,15 @@ std::optional<Entry> CursorEntry(const PuzzleRecord& p, const RunState& state);
 // The clue slot of the cursor's entry, which the clue list follows: found without
 // numbering the grid.
 std::optional<int> CursorSlot(const PuzzleRecord& p, const RunState& state);
+// The clue slot of the entry crossing the cursor's square, if it has one.
+std::optional<int> CrossingSlot(const PuzzleRecord& p, const RunState& state);
 // What the Clue window shows: the current clue, led by its entry's label while the cursor
 // is in an entry.
 std::string SolverClueText(const PuzzleRecord& p, const RunState& state);
 
-// The cursor onto square `s` of `entry`: the old run plain, the new one highlighted from
-// `s` to the entry's end, the entry's clue current; the direction becomes the entry's.
+// The cursor onto square `s` of `entry`: the old run plain, the new one highlighted (the
+// whole entry, `s` in the cursor's colour), the entry's clue current; the direction
+// becomes the entry's.
 void PlaceSolverCursor(GridHost& host, Square s, const Entry& entry);
 
 }  // namespace plenk

@@ -1,9 +1,9 @@
 #include "grid/SquareMarks.h"
 
 #include <algorithm>
+#include <bitset>
 #include <string>
 
-#include "res/Layout.h"
 #include "platform/Dc.h"
 
 namespace plenk {
@@ -14,6 +14,28 @@ namespace {
 // they cannot be read.
 constexpr int SmallestNumber = 7;
 constexpr int CornerGap = 2;  // from the square's outline to a number or the mark
+
+// The grid's black squares, which alone give the numbers.
+std::bitset<GridMax * GridMax> ShapeOf(const PuzzleRecord& p) {
+    std::bitset<GridMax * GridMax> shape;
+    p.ForEachSquare([&](int x, int y) { shape[static_cast<std::size_t>((y - 1) * GridMax + x - 1)] = p.IsWhite(x, y); });
+    return shape;
+}
+
+// Each keystroke draws a square or two: the numbering of the grid's last shape is kept
+// for them, so that a keystroke numbers no grid unless its black squares have changed.
+const SquareNumbers& NumbersFor(const PuzzleRecord& p) {
+    static int side = -1;
+    static std::bitset<GridMax * GridMax> shape;
+    static SquareNumbers numbers;
+    const auto now = ShapeOf(p);
+    if (side != p.Side() || now != shape) {
+        side = p.Side();
+        shape = now;
+        numbers = NumberSquares(p);
+    }
+    return numbers;
+}
 
 void DrawNumber(Dc& dc, const PuzzleRecord& p, Square s, int number) {
     LogFont lf;
@@ -42,26 +64,26 @@ void DrawRevealedMark(Dc& dc, const PuzzleRecord& p, Square s) {
 
 int SquareMarks::NumberOf(Square s) const {
     if (!StartsAcross(p_, s.x, s.y) && !StartsDown(p_, s.x, s.y)) return 0;
-    if (!numbers_) numbers_ = NumberSquares(p_);
-    return (*numbers_)[s.x - 1][s.y - 1];
+    if (!numbers_) numbers_ = &NumbersFor(p_);
+    return (**numbers_)[s.x - 1][s.y - 1];
 }
 
-int SquareMarks::NumberHeight() { return std::max(SmallestNumber, Layout.CellSize / 3); }
+int SquareMarks::NumberHeight() { return std::max(SmallestNumber, SquareSide() / 3); }
 int SquareMarks::NumberLeft(const PuzzleRecord& p, int x) { return SquareLeft(p, x) + CornerGap; }
 int SquareMarks::NumberTop(const PuzzleRecord& p, int y) { return SquareTop(p, y) + 1; }
 
 // A small square in the top-right corner; with the null pen Rectangle fills all but its
 // right and bottom pixel.
 RectI SquareMarks::RevealedMark(const PuzzleRecord& p, Square s) {
-    const int side = std::max(3, Layout.CellSize / 6);
-    const int right = SquareLeft(p, s.x) + Layout.CellSize - CornerGap + 1;
+    const int side = std::max(3, SquareSide() / 6);
+    const int right = SquareLeft(p, s.x) + SquareSide() - CornerGap + 1;
     const int top = SquareTop(p, s.y) + CornerGap;
     return {right - side - 1, top, right, top + side + 1};
 }
 
 void SquareMarks::Draw(Dc& dc, Square s) const {
     const int number = NumberOf(s);
-    const bool revealed = state_.Revealed[s.x - 1][s.y - 1];
+    const bool revealed = state_.RevealMarks[s.x - 1][s.y - 1];
     if (!number && !revealed) return;
     dc.SaveDC();
     if (number) DrawNumber(dc, p_, s, number);

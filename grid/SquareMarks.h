@@ -31,13 +31,13 @@ public:
     static RectI RevealedMark(const PuzzleRecord& p, Square s);
 
 private:
-    // 0 for a square that starts no entry. The grid is numbered when a number is first
-    // needed, once for all the squares drawn: typing into most squares needs none.
+    // 0 for a square that starts no entry. The numbers are found when one is first needed,
+    // once for all the squares drawn: typing into most squares needs none.
     int NumberOf(Square s) const;
 
     const PuzzleRecord& p_;
     const RunState& state_;
-    mutable std::optional<SquareNumbers> numbers_;
+    mutable std::optional<const SquareNumbers*> numbers_;
 };
 
 // The marks to draw while the solver's view is on; none while it is off.

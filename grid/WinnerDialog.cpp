@@ -6,7 +6,9 @@ namespace plenk {
 
 TWinnerDialog::TWinnerDialog(QWidget* parent) : TemplateDialog(parent, WinnerDlg()) {}
 
-TWinnerDialog::TWinnerDialog(QWidget* parent, const std::string& note) : TemplateDialog(parent, WinnerRevealedDlg()) {
+TWinnerDialog::TWinnerDialog(QWidget* parent, const std::string& note, const std::string& time)
+    : TemplateDialog(parent, WinnerRevealedDlg()) {
+    SetItemText(WinnerTimeId, time);
     SetItemText(WinnerRevealedNoteId, note);
 }
 

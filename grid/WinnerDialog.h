@@ -14,8 +14,9 @@ public:
     enum : int { ClearId = 139, DeleteId = 140 };
 
     explicit TWinnerDialog(QWidget* parent);
-    // With a note under the congratulations, as the solver's view says what was revealed.
-    TWinnerDialog(QWidget* parent, const std::string& note);
+    // With lines under the congratulations, as the solver's view says the time (none
+    // while its timer is hidden) and what was revealed.
+    TWinnerDialog(QWidget* parent, const std::string& note, const std::string& time);
     void Command(int id) override;
 };
 

@@ -272,6 +272,12 @@ std::uint32_t GridChecksum(const PuzzleRecord& record) {
     return Crc32(std::span<const std::uint8_t>(bytes.data(), GuessesOffset));
 }
 
+bool IsOwnTrailer(std::span<const std::uint8_t> head) {
+    if (head.size() < Magic.size() + 2 || !std::equal(Magic.begin(), Magic.end(), head.begin())) return false;
+    const auto version = static_cast<std::uint16_t>(head[4] | head[5] << 8);
+    return version <= Version;
+}
+
 std::vector<std::uint8_t> WriteTrailer(const PuzzleRecord& record, const PuzzleExtras& extras) {
     if (extras.Empty()) return {};
     Writer w;

@@ -41,6 +41,12 @@ struct TrailerRead {
 // never reads outside them and never fails: what it cannot use is left out and noted.
 TrailerRead ReadTrailer(const PuzzleRecord& record, std::span<const std::uint8_t> bytes);
 
+// The bytes of a trailer's head: its mark, version, flags, checksum and length.
+inline constexpr std::size_t TrailerHeadSize = 16;
+// Whether bytes after a record begin a trailer of this program's version or an earlier
+// one, damaged or not, which it may write over; `head` is those bytes or their beginning.
+bool IsOwnTrailer(std::span<const std::uint8_t> head);
+
 // The checksum that ties a trailer to its grid.
 std::uint32_t GridChecksum(const PuzzleRecord& record);
 

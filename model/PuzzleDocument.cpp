@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Answers.h"
 #include "model/RecordConversion.h"
 #include "model/WindowsAnsi.h"
 
@@ -37,6 +38,7 @@ void PuzzleDocument::Open(const PuzzleRecord& record, const PuzzleExtras& extras
     done_ = 0;
     savedAt_ = 0;
     changed_ = false;
+    savedSeconds_ = extras.SolvingSeconds;
 }
 
 std::int32_t PuzzleDocument::Get(Field field, Square at) const {
@@ -139,11 +141,12 @@ void PuzzleDocument::Replace(Step& step, const PuzzleRecord& record, const Puzzl
     extras_.Kept = extras->Kept;
 }
 
-void PuzzleDocument::CarrySquare(Step& step, const PuzzleEdit::SquareSet& set) {
+void PuzzleDocument::CarrySquare(Step& step, const PuzzleEdit::SquareSet& set, bool pencil) {
     const Square s = set.at;
     switch (set.op) {
     case PuzzleEdit::SquareOp::Guess:
         Set(step, Field::Guess, s, set.value);
+        Set(step, Field::Pencil, s, pencil && set.value != 0);
         SetText(step, Text::RebusGuess, s, 0, {});  // one letter typed over a rebus entry
         step.shown.Letters.push_back(s);
         break;
@@ -180,7 +183,7 @@ void PuzzleDocument::CarrySquare(Step& step, const PuzzleEdit::SquareSet& set) {
     }
 }
 
-void PuzzleDocument::CarryText(Step& step, const PuzzleEdit::TextSet& set) {
+void PuzzleDocument::CarryText(Step& step, const PuzzleEdit::TextSet& set, bool pencil) {
     const Square s = set.at;
     switch (set.op) {
     case PuzzleEdit::TextOp::Rebus:
@@ -192,6 +195,7 @@ void PuzzleDocument::CarryText(Step& step, const PuzzleEdit::TextSet& set) {
     case PuzzleEdit::TextOp::RebusGuess:
         if (!record_.Inside(s.x, s.y)) return;
         Set(step, Field::Guess, s, RecordLetterOf(set.text));
+        Set(step, Field::Pencil, s, pencil && RecordLetterOf(set.text) != 0);
         SetText(step, Text::RebusGuess, s, 0, IsRebusText(set.text) ? set.text : std::string());
         step.shown.Letters.push_back(s);
         return;
@@ -218,8 +222,8 @@ void PuzzleDocument::CarryText(Step& step, const PuzzleEdit::TextSet& set) {
 PuzzleDocument::Step PuzzleDocument::Carry(const PuzzleEdit& edit) {
     Step step;
     for (const PuzzleEdit::SquareSet& set : edit.squares_)
-        if (record_.Inside(set.at.x, set.at.y)) CarrySquare(step, set);
-    for (const PuzzleEdit::TextSet& set : edit.texts_) CarryText(step, set);
+        if (record_.Inside(set.at.x, set.at.y)) CarrySquare(step, set, edit.pencil_);
+    for (const PuzzleEdit::TextSet& set : edit.texts_) CarryText(step, set, edit.pencil_);
     if (edit.whole_) {
         Replace(step, *edit.whole_, edit.wholeExtras_.get());
         step.shown.Whole = true;
@@ -232,6 +236,7 @@ PuzzleDocument::Step PuzzleDocument::Carry(const PuzzleEdit& edit) {
 
 void PuzzleDocument::Apply(const PuzzleEdit& edit) {
     Step step = Carry(edit);
+    DropStaleRevealMarks(step.shown);
     if (step.content && !edit.quiet_) changed_ = true;
     if (!step.Alters()) return Tell(step.shown);
     // The steps that could have been redone would no longer meet the record they left.
@@ -265,6 +270,7 @@ bool PuzzleDocument::Undo() {
     for (auto it = step.clues.rbegin(); it != step.clues.rend(); ++it) record_.Clue(it->slot) = it->before;
     for (auto it = step.fields.rbegin(); it != step.fields.rend(); ++it) Put(it->field, it->at, it->before);
     changed_ = DiffersFromSaved();
+    DropStaleRevealMarks(step.shown);
     Tell(UndoneShown(step.shown));
     return true;
 }
@@ -276,6 +282,7 @@ bool PuzzleDocument::Redo() {
     for (const ClueChange& c : step.clues) record_.Clue(c.slot) = c.after;
     for (const TextChange& t : step.texts) TextOf(t.text, t.at, t.slot) = t.after;
     changed_ = DiffersFromSaved();
+    DropStaleRevealMarks(step.shown);
     DocumentChange redone = step.shown;
     redone.History = true;
     Tell(redone);
@@ -285,6 +292,7 @@ bool PuzzleDocument::Redo() {
 void PuzzleDocument::MarkSaved() {
     savedAt_ = done_;
     changed_ = false;
+    savedSeconds_ = extras_.SolvingSeconds;
 }
 
 bool PuzzleDocument::DiffersFromSaved() const {
@@ -292,6 +300,18 @@ bool PuzzleDocument::DiffersFromSaved() const {
     const std::size_t from = std::min(*savedAt_, done_), to = std::max(*savedAt_, done_);
     return std::any_of(steps_.begin() + static_cast<std::ptrdiff_t>(from), steps_.begin() + static_cast<std::ptrdiff_t>(to),
                        [](const Step& s) { return s.content; });
+}
+
+// A revealed square's mark says the answer was shown there: once its letter is changed to
+// anything else, erased included, the mark would tell the solver wrong. Done before the
+// views hear of the change, so that they draw the square without it.
+void PuzzleDocument::DropStaleRevealMarks(const DocumentChange& change) {
+    const auto drop = [this](Square s) {
+        bool& mark = run_.RevealMarks[s.x - 1][s.y - 1];
+        if (mark && !IsRightGuess(record_, extras_, s)) mark = false;
+    };
+    for (const Square s : change.Letters) drop(s);
+    if (change.Whole) record_.ForEachSquare([&](int x, int y) { drop({x, y}); });
 }
 
 void PuzzleDocument::Tell(const DocumentChange& change) const {

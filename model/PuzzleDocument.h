@@ -68,6 +68,13 @@ public:
     // being kept: the close check has nothing more to ask about them.
     void MarkSaved();
 
+    // The solver's time on the puzzle, kept with it in its file and written with it, but no
+    // step to undo and, alone, no change that asks for a save.
+    void SetSolvingSeconds(std::uint32_t seconds) { extras_.SolvingSeconds = seconds; }
+    // Whether the time differs from what the file was last given: the puzzle is written
+    // for it, without a question, when it is left.
+    bool SolvingTimeUnsaved() const { return extras_.SolvingSeconds != savedSeconds_; }
+
     // Who draws the changes: the window that shows the puzzle.
     void SetListener(Listener listener) { listener_ = std::move(listener); }
 
@@ -112,13 +119,14 @@ private:
     std::string& TextOf(Text text, Square at, int slot);
     void SetText(Step& step, Text text, Square at, int slot, const std::string& value);
     void SetClueString(Step& step, int slot, const ClueString& text);
-    void CarrySquare(Step& step, const PuzzleEdit::SquareSet& set);
-    void CarryText(Step& step, const PuzzleEdit::TextSet& set);
+    void CarrySquare(Step& step, const PuzzleEdit::SquareSet& set, bool pencil);
+    void CarryText(Step& step, const PuzzleEdit::TextSet& set, bool pencil);
     void Replace(Step& step, const PuzzleRecord& record, const PuzzleExtras* extras);
     Step Carry(const PuzzleEdit& edit);
     void DropRedoSteps();
     void Keep(Step step);
     bool DiffersFromSaved() const;
+    void DropStaleRevealMarks(const DocumentChange& change);
     void Tell(const DocumentChange& change) const;
 
     PuzzleRecord record_;
@@ -128,6 +136,7 @@ private:
     std::size_t done_ = 0;                   // steps_[0 .. done_) are in the record
     std::optional<std::size_t> savedAt_ = 0;  // where the file stands in the history; none: beyond it
     bool changed_ = false;
+    std::uint32_t savedSeconds_ = 0;  // the solving time the file was last given
     Listener listener_;
 };
 

@@ -86,4 +86,9 @@ PuzzleEdit& PuzzleEdit::Quietly() {
     return *this;
 }
 
+PuzzleEdit& PuzzleEdit::InPencil() {
+    pencil_ = true;
+    return *this;
+}
+
 }  // namespace plenk

@@ -53,6 +53,9 @@ public:
     // Neither a step to undo nor a change to save: what the clue editor records of its
     // walk when no clue was typed.
     PuzzleEdit& Quietly();
+    // The solver's letters this edit sets go in pencil. Without it they go in ink: a
+    // letter written over a pencilled one loses its pencil mark.
+    PuzzleEdit& InPencil();
 
 private:
     friend class PuzzleDocument;
@@ -79,6 +82,7 @@ private:
     std::shared_ptr<const PuzzleRecord> whole_;
     std::shared_ptr<const PuzzleExtras> wholeExtras_;
     bool quiet_ = false;
+    bool pencil_ = false;
 };
 
 }  // namespace plenk

@@ -76,7 +76,8 @@ PuzzleFileOpen PuzzleFileHold::Open(const std::string& path, const PuzzleFileHol
     hold.fd_ = file.Fd;
     const auto stamp = StampOf(file.Fd);
     PuzzleRecord record;
-    if (!stamp || !RecordFromBytes(stamp->bytes, record)) return opened;
+    std::vector<std::uint8_t> trailer;
+    if (!stamp || !RecordFromBytes(stamp->bytes, record) || !ReadBytesAfterRecord(file.Fd, trailer)) return opened;
     hold.stamp_ = *stamp;
     struct stat st {};
     ::fstat(file.Fd, &st);
@@ -90,13 +91,14 @@ PuzzleFileOpen PuzzleFileHold::Open(const std::string& path, const PuzzleFileHol
         hold.locked_ = TakeLock(hold.fd_) == Lock::Taken;
     }
     opened.OpenElsewhere = !hold.locked_;
-    opened.Record = record;
+    opened.Content = ContentOf(record, trailer);
     opened.Hold = std::move(hold);
     return opened;
 }
 
-PuzzleFileHold::Write PuzzleFileHold::WriteRecord(const std::string& path, const PuzzleRecord& record, Check check) {
-    // However large the file has grown meanwhile: only its first bytes are written.
+PuzzleFileHold::Write PuzzleFileHold::WritePuzzle(const std::string& path, const PuzzleRecord& record,
+                                                  const PuzzleExtras& extras, Check check) {
+    // However large the file has grown meanwhile: its trailer is cut to the one written.
     const OpenedFile file = OpenRegularFile(path, O_RDWR, UINT64_MAX);
     if (file.Fd < 0) return Ended(WriteEnd::Failed, file.Problem);
     struct stat st {};
@@ -111,7 +113,7 @@ PuzzleFileHold::Write PuzzleFileHold::WriteRecord(const std::string& path, const
         return refuse(WriteEnd::OpenElsewhere);
     if (!other) locked_ = true;
     if (check == Check::ChangedElsewhere && HoldsFile() && !Unchanged(file.Fd)) return refuse(WriteEnd::ChangedElsewhere);
-    if (!WriteRecordBytes(file.Fd, Serialize(record))) return refuse(WriteEnd::Failed, SystemWords(errno));
+    if (!WritePuzzleBytes(file.Fd, record, extras)) return refuse(WriteEnd::Failed, SystemWords(errno));
     const auto written = StampOf(file.Fd);
     if (!written) return refuse(WriteEnd::Failed, SystemWords(errno));
     if (other) {

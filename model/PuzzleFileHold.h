@@ -36,7 +36,7 @@ public:
     PuzzleFileHold(PuzzleFileHold&& other) noexcept;
     PuzzleFileHold& operator=(PuzzleFileHold&& other) noexcept;
 
-    // Opens the puzzle file at `path` and reads its record, taking the lock when no other
+    // Opens the puzzle file at `path` and reads its record and trailer, taking the lock when no other
     // instance has it. `current`, the hold of the puzzle open until now, hands its lock on
     // when it is on the same file.
     static PuzzleFileOpen Open(const std::string& path, const PuzzleFileHold& current);
@@ -45,12 +45,13 @@ public:
     // The file is held without the lock: another instance writes it.
     bool WrittenElsewhere() const { return HoldsFile() && !locked_; }
 
-    // Writes the record into the file at `path` in place, synced to the disk. The lock is
+    // Writes the record and its extras into the file at `path` in place (WritePuzzleBytes),
+    // synced to the disk. The lock is
     // taken first if this instance has not got it; with Check::ChangedElsewhere nothing is
     // written when the file is not the one this instance last read or wrote. From then on
     // the hold is on the file written, the one at `path`. Without a file, the hold takes
     // the one at `path` as it is.
-    Write WriteRecord(const std::string& path, const PuzzleRecord& record, Check check);
+    Write WritePuzzle(const std::string& path, const PuzzleRecord& record, const PuzzleExtras& extras, Check check);
 
     // Whether another instance holds the lock on the file at `path`.
     static bool OpenElsewhere(const std::string& path, const PuzzleFileHold& current);
@@ -78,7 +79,7 @@ private:
 
 // A puzzle file opened, or why not.
 struct PuzzleFileOpen {
-    std::optional<PuzzleRecord> Record;  // nothing when it could not be read
+    std::optional<PuzzleContent> Content;  // nothing when it could not be read
     PuzzleFileHold Hold;
     bool OpenElsewhere = false;          // another instance writes the file: held without the lock
 };

@@ -30,9 +30,16 @@ struct RunState {
     std::string PuzzleFile;      // the file the record is read from and saved to; empty: none
     PuzzleFileHold FileHold;     // the lock on PuzzleFile while it is open, and what it was when last read or written
     bool SolverView = false;     // entry numbers, numbered clue lists, keys to move, check and reveal
-    // Squares whose answer the solver had shown in the solver's view, [x - 1][y - 1]: marked
-    // while the puzzle is open, never saved.
+    // The solver's view's choices: letters typed go in pencil; Tab passes over entries
+    // with no empty square.
+    bool Pencil = false;
+    bool SkipFilledEntries = false;
+    // Squares whose answer the solver had shown in the solver's view (a reveal, "+", a
+    // peek), [x - 1][y - 1]: counted by the winner dialog while the puzzle is open, never
+    // saved. Of them, RevealMarks are those still marked: a mark goes when the square's
+    // letter is changed to anything but its answer.
     bool Revealed[GridMax][GridMax]{};
+    bool RevealMarks[GridMax][GridMax]{};
     // Construct mode's fillability, while Options > Show Fillability is on and a
     // measurement of the record as it stands has come in; nothing otherwise.
     std::optional<GridShading> Shading;

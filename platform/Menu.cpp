@@ -37,13 +37,16 @@ void Menu::AddItems(QMenu* menu, const std::vector<MenuItemSpec>& items, int pop
     }
 }
 
-void Menu::InstallAccelerators(QWidget* window, const std::vector<AcceleratorSpec>& table) {
+std::vector<QShortcut*> Menu::InstallAccelerators(QWidget* window, const std::vector<AcceleratorSpec>& table) {
+    std::vector<QShortcut*> made;
     for (const auto& acc : table) {
         auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(acc.key)), window);
         shortcut->setContext(Qt::WindowShortcut);
         const int id = acc.id;
         connect(shortcut, &QShortcut::activated, this, [this, id] { Accelerate(id); });
+        made.push_back(shortcut);
     }
+    return made;
 }
 
 bool Menu::Accelerate(int id) {
@@ -70,6 +73,10 @@ void Menu::EnablePopup(int position, bool enabled) {
 
 void Menu::ShowMenuItem(int id, bool shown) {
     if (QAction* a = Action(id)) a->setVisible(shown);
+}
+
+void Menu::SetItemText(int id, const std::string& text) {
+    if (QAction* a = Action(id)) a->setText(QString::fromStdString(text));
 }
 
 bool Menu::IsShown(int id) const {

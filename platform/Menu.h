@@ -10,6 +10,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QShortcut;
 class QWidget;
 
 namespace plenk {
@@ -33,12 +34,14 @@ public:
 
     // Fills `bar` from the table; choosing an item calls `handler` with its id.
     Menu(QMenuBar* bar, const std::vector<MenuItemSpec>& spec, Handler handler);
-    void InstallAccelerators(QWidget* window, const std::vector<AcceleratorSpec>& table);
+    // The shortcuts made, for a caller that turns some of them off and on.
+    std::vector<QShortcut*> InstallAccelerators(QWidget* window, const std::vector<AcceleratorSpec>& table);
 
     void EnableMenuItem(int id, bool enabled);
     void EnablePopup(int position, bool enabled);
     // Items that only some settings offer are left out of their pop-up while hidden.
     void ShowMenuItem(int id, bool shown);
+    void SetItemText(int id, const std::string& text);
     bool IsEnabled(int id) const;
     bool IsPopupEnabled(int position) const;
     bool IsShown(int id) const;

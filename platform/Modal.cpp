@@ -12,6 +12,16 @@ namespace plenk {
 
 namespace {
 
+int& DialogsUp() {
+    static int up = 0;
+    return up;
+}
+
+std::function<void()>& DialogListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+
 ModalScript*& CurrentScript() {
     static ModalScript* script = nullptr;
     return script;
@@ -73,6 +83,18 @@ int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& c
 
 }  // namespace
 
+bool DialogUp() { return DialogsUp() > 0; }
+
+void SetDialogListener(std::function<void()> listener) { DialogListener() = std::move(listener); }
+
+DialogShown::DialogShown() {
+    if (DialogsUp()++ == 0 && DialogListener()) DialogListener()();
+}
+
+DialogShown::~DialogShown() {
+    if (--DialogsUp() == 0 && DialogListener()) DialogListener()();
+}
+
 ModalScript::ModalScript() { CurrentScript() = this; }
 ModalScript::~ModalScript() {
     if (CurrentScript() == this) CurrentScript() = nullptr;
@@ -87,12 +109,14 @@ void MessageBeep(int) {
 }
 
 int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags) {
+    const DialogShown shown;
     if (auto answer = Scripted({Question::Kind::MessageBox, caption, text, flags, {}})) return answer->id;
     return ShowMessageBox(owner, text, caption, flags);
 }
 
 std::optional<std::string> RunFileDialog(QWidget* owner, const DialogTemplate& tmpl, const std::string& caption,
                                          const std::string& initialPath, const std::string& defaultExtension) {
+    const DialogShown shown;
     if (auto answer = Scripted({Question::Kind::FileDialog, caption, initialPath, 0, tmpl.name})) {
         if (!answer->act) return answer->path;
         FileDialog dialog(owner, tmpl, caption, initialPath, defaultExtension);
@@ -107,6 +131,7 @@ std::optional<std::string> RunFileDialog(QWidget* owner, const DialogTemplate& t
 }
 
 int ExecDialog(TemplateDialog& dialog) {
+    const DialogShown shown;
     dialog.SetupWindow();
     if (auto answer = Scripted({Question::Kind::Dialog, dialog.windowTitle().toStdString(), {}, 0,
                                 dialog.Template().name})) {

@@ -58,6 +58,19 @@ public:
     int unanswered = 0;  // questions that came with no answer left (answered Cancel)
 };
 
+// While one of the program's questions or dialogs is up. Each question of this file counts
+// as one while it is asked, scripted or not; one shown otherwise counts while a
+// DialogShown lives. The listener hears when the first comes up and when the last goes.
+bool DialogUp();
+void SetDialogListener(std::function<void()> listener);
+class DialogShown {
+public:
+    DialogShown();
+    ~DialogShown();
+    DialogShown(const DialogShown&) = delete;
+    DialogShown& operator=(const DialogShown&) = delete;
+};
+
 void MessageBeep(int type);
 int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags);
 // Runs the program's own file dialog over `tmpl`; returns the chosen path, or nothing on Cancel.

@@ -41,6 +41,9 @@ enum CommandId : int {
     CM_WORD_LISTS = 142,
     CM_SHOW_FILLABILITY = 143,  // construct mode: the grid shaded where it will not fill
     CM_TIGHTEST_ENTRY = 144,    // the cursor to the entry fewest words fit
+    CM_PENCIL = 150,  // 150..152: the solver's view's pencil and timer
+    CM_PAUSE_TIMER = 151,
+    CM_SHOW_TIMER = 152,
     CM_HELP_CONTENTS = 901,
     CM_ABOUT = 999,
 };

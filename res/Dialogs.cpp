@@ -86,7 +86,7 @@ const DialogTemplate& AboutDlg() {
 }
 
 const DialogTemplate& PrefDlg() {
-    static const DialogTemplate t{"Pref_dlg", "Preferences", 40, 30, 140, 216, ModalDialogStyle, true, {
+    static const DialogTemplate t{"Pref_dlg", "Preferences", 40, 30, 140, 228, ModalDialogStyle, true, {
         {Ctl::Static, -1, "Manuscript Heading", 6, 6, 90, 9},
         {Ctl::Edit, 142, "", 10, 16, 124, 12, CS_NONE, 59},
         {Ctl::Edit, 143, "", 10, 30, 124, 12, CS_NONE, 59},
@@ -102,11 +102,12 @@ const DialogTemplate& PrefDlg() {
         {Ctl::Static, -1, "Page Length", 36, 140, 44, 9},
         {Ctl::DropList, 153, "", 81, 138, 22, 44, CS_NONE, 2},
         {Ctl::CheckBox, 154, "Solver's &View", 6, 154, 90, 10},
+        {Ctl::CheckBox, 156, "&Tab skips filled entries", 16, 166, 118, 10},
         // The folders of the puzzles whose clues the clue editor suggests, separated by ";".
-        {Ctl::Static, -1, "Clue &Folders", 6, 168, 90, 9},
-        {Ctl::Edit, 155, "", 10, 178, 124, 12, CS_NONE, 255},
-        {Ctl::PushButton, 2, "&Cancel", 10, 196, 50, 14},
-        {Ctl::PushButton, 1, "&OK", 80, 196, 50, 14},
+        {Ctl::Static, -1, "Clue &Folders", 6, 180, 90, 9},
+        {Ctl::Edit, 155, "", 10, 190, 124, 12, CS_NONE, 255},
+        {Ctl::PushButton, 2, "&Cancel", 10, 208, 50, 14},
+        {Ctl::PushButton, 1, "&OK", 80, 208, 50, 14},
         {Ctl::DefPushButton, 151, "", 144, 10, 8, 4, CS_HIDDEN},
     }};
     return t;
@@ -143,7 +144,8 @@ const DialogTemplate& WinnerDlg() {
 const DialogTemplate& WinnerRevealedDlg() {
     static const DialogTemplate t = [] {
         DialogTemplate d = WinnerDlg();
-        d.controls.push_back({Ctl::Static, WinnerRevealedNoteId, "", 12, 24, 118, 9});
+        d.controls.push_back({Ctl::Static, WinnerTimeId, "", 12, 22, 118, 9});
+        d.controls.push_back({Ctl::Static, WinnerRevealedNoteId, "", 12, 34, 118, 9});
         return d;
     }();
     return t;

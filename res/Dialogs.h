@@ -13,8 +13,10 @@ const DialogTemplate& AboutDlg();         // "About_dlg"
 const DialogTemplate& PrefDlg();          // "Pref_dlg"
 const DialogTemplate& PrintDlg();         // "Print_dlg"
 const DialogTemplate& WinnerDlg();        // "Winner_dlg"
-// "Winner_dlg" in the solver's view, with a line saying how many letters were revealed.
+// "Winner_dlg" in the solver's view, with a line for the solving time and one saying how
+// many letters were revealed.
 const DialogTemplate& WinnerRevealedDlg();
 inline constexpr int WinnerRevealedNoteId = 155;
+inline constexpr int WinnerTimeId = 157;
 
 }  // namespace plenk

@@ -60,4 +60,16 @@ const DialogTemplate& FillDlg() {
     return t;
 }
 
+// The word lists loading: Fill's dialog under a caption of its own, since Find Word and
+// Show Fillability wait for the lists too.
+const DialogTemplate& LoadWordsDlg() {
+    static const DialogTemplate t = [] {
+        DialogTemplate load = FillDlg();
+        load.name = "LoadWords_dlg";
+        load.caption = "Word Lists";
+        return load;
+    }();
+    return t;
+}
+
 }  // namespace plenk

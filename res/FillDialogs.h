@@ -11,7 +11,7 @@ enum FillControl : int {
     CrossingsFillable = 233,
     PlaceButton = 234,     // the default button: Enter places the chosen word
     FillMessage = 240,     // what the fill is doing
-    FillProgressBar = 241, // the time limit going
+    FillProgressBar = 241, // the time limit going, or the word lists loading
     FindPatternEdit = 235, // a pattern to look for, across lengths
     FindPatternButton = 236,
     FindAlphabetical = 237,  // the words in alphabetical order, not best first
@@ -30,6 +30,7 @@ enum FillControl : int {
 
 const DialogTemplate& FindWordDlg();  // "FindWord_dlg"
 const DialogTemplate& FillDlg();      // "Fill_dlg"
+const DialogTemplate& LoadWordsDlg(); // "LoadWords_dlg"
 const DialogTemplate& WordListsDlg(); // "WordLists_dlg"
 
 }  // namespace plenk

@@ -6,8 +6,15 @@ namespace plenk {
 
 const std::vector<int>& SolverViewCommands() {
     static const std::vector<int> ids = {CM_CHECK_LETTER, CM_CHECK_WORD, CM_CHECK_PUZZLE, CM_REVEAL_LETTER,
-                                         CM_REVEAL_WORD};
+                                         CM_REVEAL_WORD, CM_PENCIL, CM_PAUSE_TIMER, CM_SHOW_TIMER};
     return ids;
+}
+
+std::string ScoreItemText(bool solverView) { return solverView ? "&Score Puzzle\tCtrl+Shift+S" : "&Score Puzzle"; }
+
+const std::vector<AcceleratorSpec>& SolverViewAcc() {
+    static const std::vector<AcceleratorSpec> table = {{"Ctrl+Shift+S", CM_SCORE}};
+    return table;
 }
 
 const std::vector<MenuItemSpec>& MainMenu() {
@@ -45,6 +52,9 @@ const std::vector<MenuItemSpec>& MainMenu() {
             {CM_CHECK_PUZZLE, "&Check Puzzle\tCtrl+Shift+P", true, {}},
             {CM_REVEAL_LETTER, "Reveal L&etter\tCtrl+Shift+R", true, {}},
             {CM_REVEAL_WORD, "Reveal W&ord\tCtrl+Shift+E", true, {}},
+            {CM_PENCIL, "Penc&il\tCtrl+Shift+I", true, {}},
+            {CM_PAUSE_TIMER, "Pause &Timer", true, {}},
+            {CM_SHOW_TIMER, "Show Ti&mer", true, {}},
             {CM_REVERT, "&Revert to Saved...", true, {}},
             {CM_FIND_DUPE, "&Find Dupe...", true, {}},
             {CM_SHOW_FILLABILITY, "Show F&illability", true, {}},
@@ -94,6 +104,7 @@ const std::vector<AcceleratorSpec>& PlenkAcc() {
         {"Ctrl+Shift+P", CM_CHECK_PUZZLE},
         {"Ctrl+Shift+R", CM_REVEAL_LETTER},
         {"Ctrl+Shift+E", CM_REVEAL_WORD},
+        {"Ctrl+Shift+I", CM_PENCIL},
         {"Ctrl+Shift+C", CM_CIRCLE},
         {"Ctrl+Shift+H", CM_SHADE},
         {"Ctrl+Shift+N", CM_NULL},

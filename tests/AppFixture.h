@@ -26,6 +26,7 @@ protected:
         savedDir = QDir::currentPath();
         window = std::make_unique<TPuzzleWindow>("Plenwick Demo", document);
         window->resize(640, 460);
+        window->HelpFolder = dir.path().toStdString();  // a help file of the test's own, as the tests run at once
         SettingsPath = Path("plenkapp.ini");
     }
     void TearDown() override {

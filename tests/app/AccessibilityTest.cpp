@@ -409,7 +409,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasAName) {
         {"Revert", &RevertDlg()},          {"About", &AboutDlg()},                 {"Pref", &PrefDlg()},
         {"Print", &PrintDlg()},            {"Winner", &WinnerDlg()},               {"Winner revealed", &WinnerRevealedDlg()},
         {"Dupe", &DupeDlg()},              {"Analyze", &AnalyzeDlg()},             {"Find Word", &FindWordDlg()},
-        {"Fill", &FillDlg()},              {"Properties", &PropertiesDlg()},
+        {"Fill", &FillDlg()},              {"Properties", &PropertiesDlg()},       {"Word Lists loading", &LoadWordsDlg()},
     };
     for (const auto& [what, tmpl] : dialogs) {
         TemplateDialog dialog(window.get(), *tmpl);

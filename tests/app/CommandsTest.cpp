@@ -349,28 +349,25 @@ TEST_F(CommandsTest, ATypedNameFindsItsFileWhateverItsCase) {
 }
 
 TEST_F(CommandsTest, TheHelpFileIsFoundWhateverItsCaseAndAMissingOneIsReported) {
-    const std::string upper = QCoreApplication::applicationDirPath().toStdString() + "/PLENKAPP.HLP";
+    const std::string upper = window->HelpFolder + "/PLENKAPP.HLP";
     window->Command(CM_HELP_CONTENTS);
     ASSERT_EQ(script.asked.size(), 1u);
     EXPECT_EQ(script.asked[0].caption, "Plenwick alert !");
     EXPECT_EQ(script.asked[0].text, "Cannot open the help file.");
     EXPECT_FALSE(HelpWindowVisible());
-    std::ofstream(upper) << "<h1><a name=\"context-30\"></a>Contents</h1>";
-    window->Command(CM_HELP_CONTENTS);
-    EXPECT_TRUE(HelpWindowVisible());
-    EXPECT_EQ(HelpWindowTopic(), upper + "#context-30");
-    WinHelp(nullptr, "", HelpCommand::Quit, 0);
-    QFile::remove(QString::fromStdString(upper));
+    // The help file as installed, and under another case.
+    for (const std::string& file : {window->HelpFilePath(), upper}) {
+        std::ofstream(file) << "<h1><a name=\"context-30\"></a>Contents</h1>";
+        window->Command(CM_HELP_CONTENTS);
+        EXPECT_TRUE(HelpWindowVisible()) << file;
+        EXPECT_EQ(HelpWindowTopic(), file + "#context-30");
+        WinHelp(nullptr, "", HelpCommand::Quit, 0);
+        QFile::remove(QString::fromStdString(file));
+    }
     EXPECT_EQ(script.asked.size(), 1u);
 }
 
-TEST_F(CommandsTest, HelpOpensTheContentsAndAboutItsDialog) {
-    std::ofstream(window->HelpFilePath()) << "<h1><a name=\"context-30\"></a>Contents</h1>";
-    window->Command(CM_HELP_CONTENTS);
-    EXPECT_TRUE(HelpWindowVisible());
-    EXPECT_EQ(HelpWindowTopic(), window->HelpFilePath() + "#context-30");
-    WinHelp(nullptr, "", HelpCommand::Quit, 0);
-    QFile::remove(QString::fromStdString(window->HelpFilePath()));
+TEST_F(CommandsTest, AboutOpensItsDialog) {
     script.ThenId(IDOK);
     window->Command(CM_ABOUT);
     EXPECT_EQ(script.asked.back().dialogName, "About_dlg");

@@ -159,7 +159,7 @@ TEST_F(CrosswordConversionTest, TheOpenDialogsListCrosswordFilesAndOpenTheOneCho
         EXPECT_EQ(State.SolveMode(), c.solving);
         EXPECT_EQ(window->SolvePanel != nullptr, c.solving);
         EXPECT_EQ(window->ConstructPanel != nullptr, !c.solving);
-        EXPECT_EQ(Caption(), "Plenwick Demo - " + Path("tiny.plz"));
+        EXPECT_EQ(Caption(), "Plenwick Demo - Tiny - " + Path("tiny.plz")) << "the title kept in the .plz";
         EXPECT_EQ(State.PuzzleFile, Path("tiny.plz"));
         ExpectTheSmallGrid();
         PuzzleRecord onDisk;
@@ -321,7 +321,8 @@ TEST_F(CrosswordConversionTest, ALockedPuzAndAnIpuzOfAnyShapeOpenWhole) {
     })");
     script.asked.clear();
     ASSERT_TRUE(window->SolveFile(Path("wide.ipuz")));
-    EXPECT_TRUE(Messages().empty()) << "nothing was left out";
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The circled square is the key."})
+        << "nothing was left out, and the notes are shown as the puzzle opens";
     EXPECT_EQ(State.PuzzleFile, Path("wide.plz"));
     EXPECT_EQ(Puzzle.Size, 4);
     EXPECT_EQ(Puzzle.Sol(3, 3), 'E');
@@ -382,7 +383,7 @@ TEST_F(CrosswordConversionTest, WhatTheConversionLeftOutIsSaid) {
     script.ThenFile(Path("small.puz"));
     window->Command(CM_SOLVE);
     ASSERT_EQ(State.PuzzleFile, Path("small.plz"));
-    EXPECT_TRUE(Messages().empty()) << "the title, copyright and notes are kept";
+    EXPECT_EQ(Messages(), std::vector<std::string>{"A note"}) << "nothing left out: the notes kept and shown";
     EXPECT_EQ(ImportPuzzle(Path("small.plz")).Extras.Notes, "A note");
 }
 
@@ -412,12 +413,12 @@ TEST_F(CrosswordConversionTest, AConvertedPuzzleSolvesToTheCongratulations) {
 // What the command line names opens for solving; what cannot be opened is said, and the
 // program goes on without a puzzle.
 TEST_F(CrosswordConversionTest, SolveFileOpensWhatItIsGiven) {
-    const struct { const char* name; const char* message; const char* opened; } cases[] = {
-        {"missing.plz", "Puzzle bad or not found.", nullptr},
-        {"notes.txt", "Not a valid PLZ puzzle.", nullptr},
-        {"missing.ipuz", "Puzzle bad or not found.", nullptr},
-        {"tiny.ipuz", nullptr, "tiny.plz"},
-        {"other.plz", nullptr, "other.plz"},
+    const struct { const char* name; const char* message; const char* opened; const char* title; } cases[] = {
+        {"missing.plz", "Puzzle bad or not found.", nullptr, ""},
+        {"notes.txt", "Not a valid PLZ puzzle.", nullptr, ""},
+        {"missing.ipuz", "Puzzle bad or not found.", nullptr, ""},
+        {"tiny.ipuz", nullptr, "tiny.plz", "Tiny - "},
+        {"other.plz", nullptr, "other.plz", ""},
     };
     Write("notes.txt", "not a puzzle");
     for (const auto& c : cases) {
@@ -428,7 +429,7 @@ TEST_F(CrosswordConversionTest, SolveFileOpensWhatItIsGiven) {
             ExpectNothingOpened();
         } else {
             EXPECT_TRUE(script.asked.empty()) << c.name;
-            EXPECT_EQ(Caption(), "Plenwick Demo - " + Path(c.opened));
+            EXPECT_EQ(Caption(), "Plenwick Demo - " + std::string(c.title) + Path(c.opened));
             EXPECT_TRUE(State.SolveMode());
         }
     }

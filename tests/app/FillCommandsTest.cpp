@@ -15,10 +15,12 @@
 
 #include "ConstructPanelFixture.h"
 #include "DialogKeys.h"
+#include "common/LongWordList.h"
 #include "construct/FillCommands.h"
 #include "construct/FillDialog.h"
 #include "construct/FillabilityWatch.h"
 #include "construct/FindWordWindow.h"
+#include "construct/LoadWordsDialog.h"
 #include "construct/WordListsDialog.h"
 #include "construct/WordSource.h"
 #include "fill/FillText.h"
@@ -59,6 +61,28 @@ struct DrawnLetter {
 void PrintTo(const DrawnLetter& l, std::ostream* os) {
     *os << l.letter << " at (" << l.x << ", " << l.y << ") on RGB(" << l.background.r << ", " << l.background.g
         << ", " << l.background.b << ")";
+}
+
+// The loading dialogs that showed, by their message, as they showed.
+class ShownLoads : public QObject {
+public:
+    ShownLoads() { qApp->installEventFilter(this); }
+    std::vector<std::string> messages;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* dialog = qobject_cast<TLoadWordsDialog*>(watched); dialog && event->type() == QEvent::Show)
+            messages.push_back(dialog->ItemText(FillMessage));
+        return false;
+    }
+};
+
+// `act` on the loading dialog, once it is up; polled for, since it shows within the
+// command, in the dialog's own event loop.
+void OnceTheLoadShows(std::function<void(TLoadWordsDialog&)> act) {
+    auto* dialog = qobject_cast<TLoadWordsDialog*>(QApplication::activeModalWidget());
+    if (dialog) return act(*dialog);
+    QTimer::singleShot(20, [act = std::move(act)]() mutable { OnceTheLoadShows(std::move(act)); });
 }
 
 class FillCommandsTest : public test::ConstructPanelFixture {
@@ -415,6 +439,67 @@ TEST_F(FillCommandsTest, AListThatCannotBeReadIsReportedAndNothingElseHappens) {
     }
 }
 
+// ---- Loading the word lists ----
+
+TEST_F(FillCommandsTest, AQuickLoadShowsNoDialog) {
+    ShownLoads shown;
+    OpenForConstruction(Corner);
+    ClickSquare(3, 1);
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_NE(FindWord(), nullptr);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"COT\t80", "CUB\t40"}));
+    EXPECT_EQ(shown.messages, std::vector<std::string>{});
+}
+
+// A long list loads aside: the program's timers go on meanwhile, and Cancel leaves the
+// command undone, the grid as it was and nothing said.
+TEST_F(FillCommandsTest, CancelStopsALongLoadAndFillThenDoesNothing) {
+    test::WriteLongWordList(Path("long.txt"), {"COW;99"});
+    ASSERT_TRUE(WritePrivateProfileString(SettingsSection, "WordList", "long.txt", SettingsPath));
+    OpenForConstruction(Corner);
+    const RecordBytes before = Serialize(Puzzle);
+    ShownLoads shown;
+    int ticks = 0;
+    QTimer ticking;
+    QObject::connect(&ticking, &QTimer::timeout, [&] { ++ticks; });
+    ticking.start(10);
+    int ticksAtCancel = -1;
+    std::function<void(TLoadWordsDialog&)> cancelAfterSomeTicks = [&](TLoadWordsDialog& dialog) {
+        if (ticks < 5) return (void)QTimer::singleShot(10, [&] { OnceTheLoadShows(cancelAfterSomeTicks); });
+        ticksAtCancel = ticks;
+        QTest::mouseClick(dialog.ButtonItem(IDCANCEL), Qt::LeftButton);
+    };
+    QTimer::singleShot(0, [&] { OnceTheLoadShows(cancelAfterSomeTicks); });
+    PressKey(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_GE(ticksAtCancel, 5) << "the timer fired while the list loaded";
+    EXPECT_EQ(shown.messages, std::vector<std::string>{"Loading the word lists..."}) << "the user's over the built-in";
+    EXPECT_EQ(Alerts(), std::vector<std::string>{});
+    EXPECT_EQ(Serialize(Puzzle), before);
+    EXPECT_FALSE(document.Changed());
+    EXPECT_FALSE(window->FillTools().Words().Loaded());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no Fill dialog after the load's";
+}
+
+TEST_F(FillCommandsTest, EscapeStopsALongLoadAndALoadLeftToEndGivesFindWordItsWords) {
+    test::WriteLongWordList(Path("long.txt"), {"COW;99", "OWL;50"});  // OWL for 2 Down
+    ASSERT_TRUE(WritePrivateProfileString(SettingsSection, "WordLists", "+long.txt", SettingsPath));
+    OpenForConstruction(Corner);
+    ClickSquare(3, 1);
+    ShownLoads shown;
+    QTimer::singleShot(0, [] { OnceTheLoadShows([](TLoadWordsDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }); });
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(FindWord(), nullptr) << "no Find Word without its words";
+    EXPECT_FALSE(window->FillTools().Words().Loaded());
+
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_NE(FindWord(), nullptr);
+    EXPECT_TRUE(window->FillTools().Words().Loaded());
+    EXPECT_EQ(Listed(), std::vector<std::string>{"COW\t99"}) << "the long list's words alone";
+    EXPECT_EQ(shown.messages, (std::vector<std::string>{"Loading the word list...", "Loading the word list..."}));
+    EXPECT_EQ(Alerts(), std::vector<std::string>{});
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog closed with the load";
+}
+
 // ---- The word lists, as the user chooses them ----
 
 // With the built-in list, COT and OWL score most; the user's list alone fills CUP and UPS.
@@ -618,7 +703,7 @@ TEST_F(FillabilityTest, TypingNeverWaitsForTheMeasurementAndStaleResultsAreDropp
     std::unique_lock held(gate);
     std::atomic<int> measured{0};
     window->FillTools().Words() = WordSource(PLENK_BIN_DIR);
-    auto words = window->FillTools().Words().Words();
+    auto words = window->FillTools().Words().Words(window.get());
     ASSERT_TRUE(words);
     auto watch = std::make_unique<FillabilityWatch>(*window, [&](const PuzzleRecord& p, const WordIndex& w,
                                                                  const std::atomic<bool>* stop) {

@@ -64,10 +64,12 @@ TEST(HelpFileTest, TheSolversViewTopicNamesItsCommandsAndKeysAsTheMenuHasThem) {
     for (int id : SolverViewCommands()) {
         const MenuItemSpec* item = FindItem(MainMenu(), id);
         ASSERT_NE(item, nullptr) << id;
-        std::string name = item->text.substr(0, item->text.find('\t'));
+        const std::size_t tab = item->text.find('\t');
+        std::string name = item->text.substr(0, tab);
         name.erase(std::remove(name.begin(), name.end(), '&'), name.end());
-        const std::string keys = item->text.substr(item->text.find('\t') + 1);
         EXPECT_NE(topic.find(name), std::string::npos) << name;
+        if (tab == std::string::npos) continue;  // an item without a shortcut
+        const std::string keys = item->text.substr(tab + 1);
         EXPECT_NE(topic.find("<kbd>" + keys + "</kbd>"), std::string::npos) << keys;
     }
 }

@@ -12,6 +12,7 @@
 #include "Fifo.h"
 #include "FullDisk.h"
 #include "app/PuzzleFiles.h"
+#include "model/PuzzleFile.h"
 #include "platform/FileDialog.h"
 
 namespace plenk {
@@ -315,11 +316,88 @@ TEST_F(PuzzleFilesTest, APuzzleTheUserMayOnlyReadOpensAndItsSaveSaysWhy) {
     EXPECT_TRUE(document.Changed());
 }
 
+// A puzzle of today (circles, a rebus square, a title, pencil) goes through every file
+// function whole: open, save, revert, the recovery copy, and a save once nothing is left
+// beyond the record.
+TEST_F(PuzzleFilesTest, WhatTheRecordCannotHoldIsOpenedSavedRevertedAndRecovered) {
+    PuzzleRecord r = Record(11, 'S');
+    PuzzleExtras extras;
+    extras.At({2, 2}).Circled = true;
+    extras.At({1, 1}).Rebus = "STAR";
+    extras.At({3, 1}).Pencil = true;
+    extras.Title = "Sunday";
+    paths.DialogPath = Path("today.plz");
+    ASSERT_TRUE(CreatePuzzleFile(paths.DialogPath, r, extras));
+    ASSERT_TRUE(LoadPuzzle(document, paths));
+    EXPECT_EQ(document.Extras(), extras);
+    EXPECT_TRUE(script.asked.empty()) << "nothing to say about a trailer read whole";
+
+    document.Apply(PuzzleEdit().SetCircle({4, 4}, true).SetGuess({5, 5}, 'Q'));
+    ASSERT_TRUE(WritePuzzle(document));
+    auto onDisk = ReadPuzzleContent(State.PuzzleFile);
+    ASSERT_TRUE(onDisk);
+    EXPECT_TRUE(onDisk->Extras.At({4, 4}).Circled);
+    EXPECT_EQ(onDisk->Extras, document.Extras());
+    EXPECT_EQ(onDisk->Record.Guess(5, 5), 'Q');
+
+    const PuzzleExtras saved = document.Extras();
+    document.Apply(PuzzleEdit().SetCircle({2, 2}, false).SetInfo(PuzzleInfo::Title, "Monday"));
+    ASSERT_TRUE(ReloadPuzzle(document));
+    EXPECT_EQ(document.Extras(), saved) << "Revert brings back the circles and the title too";
+
+    // A copy that differs from the file only beyond the record is offered all the same.
+    PuzzleExtras recovered = saved;
+    recovered.At({5, 5}).Circled = true;
+    ASSERT_TRUE(WriteRecoveryCopy(RecoveryPath(State.PuzzleFile), Puzzle, recovered));
+    QFile copy(QString::fromStdString(RecoveryPath(State.PuzzleFile)));
+    ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(copy.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    copy.close();
+    script.ThenId(IDYES);
+    OfferRecoveryCopy(document);
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].caption, "Recovery copy");
+    EXPECT_EQ(document.Extras(), recovered);
+
+    // Nothing left beyond the record: the file is the record again, as the classic program
+    // writes it.
+    document.Apply(PuzzleEdit::Replace(Puzzle, NoExtras()));
+    ASSERT_TRUE(WritePuzzle(document));
+    EXPECT_EQ(QFileInfo(QString::fromStdString(State.PuzzleFile)).size(), RecordSize);
+}
+
+// A program that keeps only the record changed the grid: the squares' marks no longer fit
+// it and are left out, which the user is told as the puzzle opens; the title stays.
+TEST_F(PuzzleFilesTest, ATrailerWhoseGridWasChangedSinceIsOpenedWithoutItsSquaresAndSaysSo) {
+    PuzzleRecord r = Record(11, 'S');
+    PuzzleExtras extras;
+    extras.At({2, 2}).Circled = true;
+    extras.Title = "Sunday";
+    paths.DialogPath = Path("edited.plz");
+    ASSERT_TRUE(CreatePuzzleFile(paths.DialogPath, r, extras));
+    {
+        r.Sol(1, 1) = 'T';
+        const RecordBytes bytes = Serialize(r);
+        std::fstream file(paths.DialogPath, std::ios::in | std::ios::out | std::ios::binary);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    script.ThenId(IDOK);
+    ASSERT_TRUE(LoadPuzzle(document, paths));
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].caption, "Puzzle opened");
+    EXPECT_EQ(script.asked[0].text.rfind("edited.plz: the grid was changed by a program that keeps only its classic part", 0),
+              0u)
+        << script.asked[0].text;
+    EXPECT_FALSE(document.Extras().At({2, 2}).Circled);
+    EXPECT_EQ(document.Extras().Title, "Sunday");
+    EXPECT_EQ(Puzzle.Sol(1, 1), 'T');
+}
+
 TEST_F(PuzzleFilesTest, TheRecoveryCopyIsOfferedOnlyWhenItIsNewer) {
     State.PuzzleFile = MakePuzzleFile("r.plz", Record(11, 'F'));
     const QString copy = QString::fromStdString(Path("r.plz~"));
     document.Open(Record(11, 'R'));
-    ASSERT_TRUE(WriteRecoveryCopy(RecoveryPath(State.PuzzleFile), Puzzle));
+    ASSERT_TRUE(WriteRecoveryCopy(RecoveryPath(State.PuzzleFile), Puzzle, NoExtras()));
     EXPECT_EQ(RecoveryPath(State.PuzzleFile), Path("r.plz~"));
     const QDateTime fileTime = QFileInfo(QString::fromStdString(State.PuzzleFile)).lastModified();
     auto setCopyTime = [&](int secondsAfterTheFile) {
@@ -355,7 +433,7 @@ TEST_F(PuzzleFilesTest, TheRecoveryCopyIsOfferedOnlyWhenItIsNewer) {
     // has nothing to offer.
     PuzzleRecord read;
     ASSERT_TRUE(ReadPuzzleFile(State.PuzzleFile, read));
-    ASSERT_TRUE(WriteRecoveryCopy(copy.toStdString(), read));
+    ASSERT_TRUE(WriteRecoveryCopy(copy.toStdString(), read, NoExtras()));
     setCopyTime(60);
     document.Open(read);
     script.asked.clear();

@@ -121,7 +121,7 @@ TEST_F(RebusTest, TheSolversViewChecksAndRevealsTheWholeAnswer) {
     Settle();
     std::set<int> crossedLeft;
     for (const DcCall& c : recorder.Only(DcOp::MoveTo)) crossedLeft.insert(c.args[0]);
-    EXPECT_TRUE(crossedLeft.count(SquareLeft(Puzzle, 2) + Layout.CellSize / 4)) << "TOR is crossed";
+    EXPECT_TRUE(crossedLeft.count(SquareLeft(Puzzle, 2) + SquareSide() / 4)) << "TOR is crossed";
     QTest::keyClick(window->windowHandle(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);  // Reveal Word
     Settle();
     EXPECT_EQ(At({2, 1}).RebusGuess, "TAR");

@@ -60,7 +60,7 @@ TEST_F(RecoveryCopyTest, OnlyTheInstanceThatWritesThePuzzleKeepsOrOffersTheCopy)
     ASSERT_TRUE(LoadPuzzle(first, firstPaths));
     PuzzleRecord newer = Empty11();
     newer.Sol(1, 1) = 'N';
-    ASSERT_TRUE(WriteRecoveryCopy(Copy(), newer));  // the first instance's copy, newer than the file
+    ASSERT_TRUE(WriteRecoveryCopy(Copy(), newer, NoExtras()));  // the first instance's copy, newer than the file
 
     script.ThenFile(puzzle).ThenId(IDYES);  // read-only
     window->Command(CM_CONSTRUCT_OPEN);

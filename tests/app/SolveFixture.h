@@ -6,12 +6,16 @@
 #include <QTest>
 
 #include "GridFixture.h"
+#include "grid/ClueBar.h"
 #include "grid/ClueListBox.h"
 #include "grid/ClueWindow.h"
+#include "grid/GridInput.h"
 #include "grid/FocusButton.h"
 #include "grid/PeekButton.h"
 #include "grid/SolvePanel.h"
 #include "model/EntryRules.h"
+#include "platform/Profile.h"
+#include "platform/Settings.h"
 #include "res/CommandIds.h"
 
 namespace plenk::test {
@@ -61,6 +65,43 @@ protected:
         Repaint();
     }
 
+    // Puzzle > Solve with the solver's view as the settings file has it.
+    void OpenWithView(bool on, const PuzzleRecord& record, const std::string& name = "ABC.plz") {
+        WritePrivateProfileString(SettingsSection, "SolverView", on ? "1" : "0", SettingsPath);
+        OpenToSolve(record, name);
+        window->FocusGrid();
+    }
+    // A key as the user presses it, through the active window to the grid.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->FocusGrid();
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+        Settle();
+    }
+    void TypeKeys(const std::string& letters) {
+        for (char c : letters) QTest::keyClick(&window->Client(), c);
+    }
+    // The cursor put on an entry by a click in a direction (a click on the cursor's own
+    // square would switch the direction in the solver's view: the cursor goes first).
+    void ClickIn(Square s, Dir dir) {
+        if (State.Cursor == s) ClearCursor(*window);
+        State.Direction = dir;
+        Click(s.x, s.y);
+        recorder.Clear();
+    }
+    // The clue as the Clue window, or in the solver's view the bar over the grid, draws it.
+    std::string ClueWindowText() const {
+        DcRecorder drawn;
+        Dc dc(nullptr, &drawn);
+        if (window->ClueBar) window->ClueBar->Paint(dc);
+        else window->ClueWindow->Paint(dc);
+        std::string text;
+        for (const DcCall& c : drawn.Only(DcOp::TextOut))
+            if (!window->ClueBar || c.args[0] == TClueBar::TextLeft) text += (text.empty() ? "" : " ") + c.text;
+        return text;
+    }
+
     TSolvePanel& Panel() const { return *window->SolvePanel; }
     TClueListBox& List() const { return Panel().ClueList(); }
     std::vector<std::string> ListTexts() const {
@@ -92,8 +133,8 @@ protected:
     // Whether any pixel of a square's interior has the colour (or, with nothing given, is
     // not white).
     bool InteriorHas(int x, int y, std::optional<Rgb> colour = std::nullopt) const {
-        for (int px = SquareLeft(Puzzle, x) + 1; px < SquareLeft(Puzzle, x) + Layout.CellSize; ++px)
-            for (int py = SquareTop(Puzzle, y) + 1; py < SquareTop(Puzzle, y) + Layout.CellSize; ++py) {
+        for (int px = SquareLeft(Puzzle, x) + 1; px < SquareLeft(Puzzle, x) + SquareSide(); ++px)
+            for (int py = SquareTop(Puzzle, y) + 1; py < SquareTop(Puzzle, y) + SquareSide(); ++py) {
                 const Rgb c = PixelAt(px, py);
                 if (colour ? c == *colour : !(c == White)) return true;
             }

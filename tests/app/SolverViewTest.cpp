@@ -6,6 +6,8 @@
 #include "SolveFixture.h"
 #include "construct/ConstructPanel.h"
 #include "grid/BylineWindow.h"
+#include "grid/ClueBar.h"
+#include "grid/GridInput.h"
 #include "grid/CheckReveal.h"
 #include "grid/SolverClueList.h"
 #include "grid/SolverCursor.h"
@@ -38,29 +40,8 @@ void PrintTo(const Cursor& c, std::ostream* os) {
 
 class SolverViewTest : public test::SolveFixture {
 protected:
-    // Puzzle > Solve with the view as the settings file has it.
     void OpenWithView(bool on, const PuzzleRecord& record = Clued(Rows), const std::string& name = "ABC.plz") {
-        WritePrivateProfileString(SettingsSection, "SolverView", on ? "1" : "0", SettingsPath);
-        OpenToSolve(record, name);
-        window->FocusGrid();
-    }
-
-    // A key as the user presses it, through the active window to the grid.
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->FocusGrid();
-        QTest::keyClick(window->windowHandle(), key, modifiers);
-        Settle();
-    }
-    void TypeKeys(const std::string& letters) {
-        for (char c : letters) QTest::keyClick(&window->Client(), c);
-    }
-    // The cursor put on an entry by a click in a direction.
-    void ClickIn(Square s, Dir dir) {
-        State.Direction = dir;
-        Click(s.x, s.y);
-        recorder.Clear();
+        SolveFixture::OpenWithView(on, record, name);
     }
     std::optional<Cursor> Now() const {
         const auto s = CursorSquare();
@@ -91,7 +72,7 @@ protected:
     // The squares crossed out: a cross starts a quarter square in from the top-left corner.
     std::set<std::pair<int, int>> Crossed() const {
         std::set<std::pair<int, int>> squares;
-        const int q = Layout.CellSize / 4;
+        const int q = SquareSide() / 4;
         for (const DcCall& c : recorder.Only(DcOp::MoveTo)) {
             EXPECT_EQ(c.pen.color, MistakeColour);
             Puzzle.ForEachSquare([&](int x, int y) {
@@ -107,14 +88,6 @@ protected:
         return marks;
     }
     std::optional<int> SelectedSlot() const { return List().SelectedSlot(); }
-    std::string ClueWindowText() const {
-        DcRecorder drawn;
-        Dc dc(nullptr, &drawn);
-        window->ClueWindow->Paint(dc);
-        std::string text;
-        for (const DcCall& c : drawn.Only(DcOp::TextOut)) text += (text.empty() ? "" : " ") + c.text;
-        return text;
-    }
 };
 
 TEST_F(SolverViewTest, WithTheSettingAtZeroNothingOfTheViewShows) {
@@ -187,9 +160,9 @@ TEST_F(SolverViewTest, NumbersSurviveTheHighlightAndTyping) {
     OpenWithView(true);
     ClickIn({1, 1}, Dir::Across);
     Press(Qt::Key_Left);  // at the grid's edge: the same entry, drawn again
-    EXPECT_EQ(Numbers(recorder.calls), (std::vector{NumberAt(1, {1, 1}), NumberAt(2, {3, 1}), NumberAt(1, {1, 1}),
-                                                    NumberAt(2, {3, 1})}))
-        << "the old run plain, then the new one highlighted, each square with its number";
+    EXPECT_EQ(Numbers(recorder.calls), (std::vector{NumberAt(2, {3, 1}), NumberAt(1, {1, 1}), NumberAt(2, {3, 1}),
+                                                    NumberAt(1, {1, 1})}))
+        << "the old run plain, then the new one highlighted, each square with its number, the cursor's last";
     recorder.Clear();
     TypeKeys("c");
     EXPECT_EQ(Numbers(recorder.calls), (std::vector{NumberAt(1, {1, 1})}));
@@ -229,22 +202,26 @@ TEST_F(SolverViewTest, TheListAndTheClueWindowFollowTheCursor) {
     EXPECT_FALSE(SelectedSlot());
     ClickIn({3, 3}, Dir::Down);
     EXPECT_EQ(SelectedSlot(), 3) << "2 down";
+    EXPECT_EQ(List().MarkedSlot(), 6) << "5 across crosses it there";
     EXPECT_EQ(ClueWindowText(), "2 Down: 2 down");
     Press(Qt::Key_Tab);
     EXPECT_EQ(SelectedSlot(), 4) << "3 down";
+    EXPECT_EQ(List().MarkedSlot(), std::nullopt) << "(5, 1) lies in no across entry";
     EXPECT_EQ(ClueWindowText(), "3 Down: 3 down");
     Press(Qt::Key_Left);  // from (5, 1) to (3, 1), in 1 across
     EXPECT_EQ(SelectedSlot(), 1);
+    EXPECT_EQ(List().MarkedSlot(), 3) << "2 down";
     EXPECT_EQ(ClueWindowText(), "1 Across: 1 across");
     // The selected item is scrolled into view, in a list too short for all.
     List().setGeometry(List().x(), List().y(), List().width(), 3 * Layout.CharHeight);
     List().WrapItems();
-    Press(Qt::Key_Tab, Qt::ShiftModifier);  // round to 10 across, the last item of ACROSS
-    EXPECT_EQ(SelectedSlot(), 11);
+    Press(Qt::Key_Tab, Qt::ShiftModifier);  // round to 8 down, the last item of DOWN
+    EXPECT_EQ(SelectedSlot(), 9);
     EXPECT_TRUE(List().viewport()->rect().intersects(List().visualItemRect(List().currentItem())));
-    Click(4, 1);  // a black square: no cursor, no selection, no label
+    Click(4, 1);  // a black square: no cursor, no selection, no mark, no label
     EXPECT_FALSE(SelectedSlot());
-    EXPECT_EQ(ClueWindowText(), " ");
+    EXPECT_EQ(List().MarkedSlot(), std::nullopt);
+    EXPECT_EQ(ClueWindowText(), "");
 }
 
 TEST_F(SolverViewTest, KeysMoveTheCursorAndSetTheDirection) {
@@ -256,9 +233,16 @@ TEST_F(SolverViewTest, KeysMoveTheCursorAndSetTheDirection) {
         {{{2, 1}, Dir::Across}, Qt::Key_Down, {}, {{2, 3}, Dir::Down}, "over a black square into 6 down"},
         {{{1, 1}, Dir::Down}, Qt::Key_Left, {}, {{1, 1}, Dir::Across}, "at the edge only the direction"},
         {{{1, 3}, Dir::Across}, Qt::Key_Up, {}, {{1, 2}, Dir::Down}, "up into 1 down"},
-        {{{2, 1}, Dir::Across}, Qt::Key_Tab, {}, {{1, 1}, Dir::Down}, "Tab: 1 down follows 1 across"},
-        {{{1, 1}, Dir::Across}, Qt::Key_Tab, Qt::ShiftModifier, {{4, 5}, Dir::Across}, "Shift+Tab round to 10 across"},
-        {{{5, 5}, Dir::Across}, Qt::Key_Tab, {}, {{1, 1}, Dir::Across}, "Tab round to 1 across"},
+        {{{2, 1}, Dir::Across}, Qt::Key_Tab, {}, {{3, 2}, Dir::Across}, "Tab: 4 across follows 1 across"},
+        {{{3, 2}, Dir::Across}, Qt::Key_Tab, Qt::ShiftModifier, {{1, 1}, Dir::Across}, "Shift+Tab back to 1 across"},
+        {{{5, 5}, Dir::Across}, Qt::Key_Tab, {}, {{1, 1}, Dir::Down}, "from the last across to the first down"},
+        {{{1, 2}, Dir::Down}, Qt::Key_Tab, {}, {{3, 1}, Dir::Down}, "down to down: 2 down follows 1 down"},
+        {{{1, 1}, Dir::Down}, Qt::Key_Tab, Qt::ShiftModifier, {{4, 5}, Dir::Across}, "from the first down to the last across"},
+        {{{1, 1}, Dir::Across}, Qt::Key_Tab, Qt::ShiftModifier, {{4, 4}, Dir::Down}, "Shift+Tab round to 8 down"},
+        {{{4, 5}, Dir::Down}, Qt::Key_Tab, {}, {{1, 1}, Dir::Across}, "Tab round from 8 down to 1 across"},
+        {{{3, 2}, Dir::Down}, Qt::Key_Space, {}, {{3, 2}, Dir::Across}, "Space: the crossing entry, the same square"},
+        {{{3, 2}, Dir::Across}, Qt::Key_Space, {}, {{3, 2}, Dir::Down}, "and back"},
+        {{{4, 2}, Dir::Across}, Qt::Key_Space, {}, {{4, 2}, Dir::Across}, "no down entry through (4, 2)"},
         {{{3, 1}, Dir::Across}, Qt::Key_Home, {}, {{1, 1}, Dir::Across}, "Home: the entry's first square"},
         {{{5, 2}, Dir::Down}, Qt::Key_End, {}, {{5, 5}, Dir::Down}, "End: the entry's last square"},
         {{{4, 2}, Dir::Across}, Qt::Key_Home, {}, {{3, 2}, Dir::Across}, "Home in 4 across"},
@@ -269,14 +253,14 @@ TEST_F(SolverViewTest, KeysMoveTheCursorAndSetTheDirection) {
         Press(c.key, c.mods);
         EXPECT_EQ(Now(), c.to) << c.why;
         EXPECT_EQ(State.Direction, c.to.dir) << c.why;
-        EXPECT_EQ(InteriorOf(c.to.square.x, c.to.square.y), test::Yellow) << c.why;
+        EXPECT_EQ(InteriorOf(c.to.square.x, c.to.square.y), CursorColour) << c.why;
     }
 }
 
 TEST_F(SolverViewTest, WithoutACursorKeysStartOnAnEntry) {
     const struct { Qt::Key key; Qt::KeyboardModifiers mods; std::optional<Cursor> to; } cases[] = {
         {Qt::Key_Tab, {}, Cursor{{1, 1}, Dir::Across}},
-        {Qt::Key_Tab, Qt::ShiftModifier, Cursor{{4, 5}, Dir::Across}},
+        {Qt::Key_Tab, Qt::ShiftModifier, Cursor{{4, 4}, Dir::Down}},
         {Qt::Key_Down, {}, Cursor{{1, 1}, Dir::Down}},
         {Qt::Key_End, {}, Cursor{{1, 1}, Dir::Across}},
         {Qt::Key_Delete, {}, std::nullopt},
@@ -303,7 +287,7 @@ TEST_F(SolverViewTest, DeleteEmptiesTheSquareAndTheCursorStays) {
     EXPECT_TRUE(document.Changed());
     EXPECT_EQ(Now(), (Cursor{{2, 1}, Dir::Across}));
     EXPECT_FALSE(InteriorHas(2, 1, test::Navy)) << "the letter is gone from the picture";
-    EXPECT_EQ(InteriorOf(2, 1), test::Yellow);
+    EXPECT_EQ(InteriorOf(2, 1), CursorColour);
 }
 
 TEST_F(SolverViewTest, AfterAnEntryTheCursorGoesToTheNextEntryWithAnEmptySquare) {
@@ -316,7 +300,7 @@ TEST_F(SolverViewTest, AfterAnEntryTheCursorGoesToTheNextEntryWithAnEmptySquare)
     EXPECT_EQ(SelectedSlot(), 11);
     EXPECT_EQ(ClueWindowText(), "10 Across: 10 across");
     TypeKeys("s");
-    EXPECT_EQ(Now(), (Cursor{{1, 1}, Dir::Across})) << "round to 1 across";
+    EXPECT_EQ(Now(), (Cursor{{1, 1}, Dir::Down})) << "on from the last across entry to the first down";
 
     // Only the entry just typed into still has an empty square: it comes last, and when
     // every square is filled the cursor goes.
@@ -327,9 +311,122 @@ TEST_F(SolverViewTest, AfterAnEntryTheCursorGoesToTheNextEntryWithAnEmptySquare)
     ClickIn({2, 5}, Dir::Across);
     TypeKeys("o");
     EXPECT_EQ(Now(), (Cursor{{1, 5}, Dir::Across}));
+    script.ThenId(IDCANCEL);
     TypeKeys("so");
     EXPECT_FALSE(State.HasCursor());
     EXPECT_FALSE(SelectedSlot());
+    ASSERT_FALSE(script.asked.empty());
+    EXPECT_EQ(script.asked.back().caption, "Congratulations!") << "the last square typed, every letter right";
+}
+
+TEST_F(SolverViewTest, BackspaceErasesTheSquareOrStepsBackAndErasesThatOne) {
+    const struct {
+        Cursor from;
+        const char* what;
+        Cursor to;
+        Square erased;
+    } cases[] = {
+        {{{2, 1}, Dir::Across}, "a letter under the cursor goes, the cursor stays", {{2, 1}, Dir::Across}, {2, 1}},
+        {{{3, 1}, Dir::Across}, "an empty square: back one, and that letter goes", {{2, 1}, Dir::Across}, {2, 1}},
+        {{{3, 2}, Dir::Across}, "an entry's empty first square: back to the entry before", {{3, 1}, Dir::Across}, {3, 1}},
+        {{{1, 1}, Dir::Down}, "the first down entry's: back to the last across", {{5, 5}, Dir::Across}, {5, 5}},
+    };
+    for (const auto& c : cases) {
+        PuzzleRecord p = Clued(Rows);
+        test::SolveAll(p);
+        p.Guess(3, 1) = p.Guess(3, 2) = 0;
+        if (c.from.dir == Dir::Down) p.Guess(1, 1) = 0;
+        OpenWithView(true, p, std::string("BACK") + std::to_string(&c - cases) + ".plz");
+        ClickIn(c.from.square, c.from.dir);
+        Press(Qt::Key_Backspace);
+        EXPECT_EQ(Now(), c.to) << c.what;
+        EXPECT_EQ(Puzzle.Guess(c.erased.x, c.erased.y), 0) << c.what;
+        EXPECT_FALSE(InteriorHas(c.erased.x, c.erased.y, test::Navy)) << c.what << ": gone from the picture too";
+        EXPECT_EQ(InteriorOf(c.to.square.x, c.to.square.y), CursorColour) << c.what;
+    }
+    PuzzleRecord p = Clued(Rows);
+    test::SolveAll(p);
+    OpenWithView(true, p, "UNDO.plz");
+    ClickIn({2, 1}, Dir::Across);
+    Press(Qt::Key_Backspace);  // erases (2, 1)
+    Press(Qt::Key_Backspace);  // steps back to (1, 1) and erases it
+    EXPECT_EQ(Puzzle.Guess(1, 1), 0);
+    window->Command(CM_UNDO);
+    EXPECT_EQ(Puzzle.Guess(1, 1), 'C') << "each erasing a step of its own";
+}
+
+TEST_F(SolverViewTest, AClickOnTheCursorsSquareSwitchesToTheCrossingEntry) {
+    OpenWithView(true);
+    const auto clickOn = [this](Square s) {
+        QTest::mouseClick(&window->Client(), Qt::LeftButton, {}, QPoint(Px(s.x), Py(s.y)));
+        Settle();
+    };
+    clickOn({3, 2});
+    EXPECT_EQ(Now(), (Cursor{{3, 2}, Dir::Across})) << "4 across, the direction the panel shows";
+    clickOn({3, 2});
+    EXPECT_EQ(Now(), (Cursor{{3, 2}, Dir::Down})) << "the same square again: 2 down";
+    EXPECT_EQ(ClueWindowText(), "2 Down: 2 down");
+    EXPECT_EQ(List().MarkedSlot(), 5) << "4 across marked as the crossing clue";
+    clickOn({3, 2});
+    EXPECT_EQ(Now(), (Cursor{{3, 2}, Dir::Across}));
+    clickOn({4, 2});  // another square of the entry: the cursor moves, the direction stays
+    EXPECT_EQ(Now(), (Cursor{{4, 2}, Dir::Across}));
+    clickOn({4, 2});  // in 4 across only: nothing to switch to
+    EXPECT_EQ(Now(), (Cursor{{4, 2}, Dir::Across}));
+    State.Direction = Dir::Down;
+    ClearCursor(*window);
+    clickOn({4, 2});  // no down entry through it: the click takes the across one
+    EXPECT_EQ(Now(), (Cursor{{4, 2}, Dir::Across}));
+    EXPECT_EQ(State.Direction, Dir::Across);
+}
+
+TEST_F(SolverViewTest, TabSkipsFilledEntriesWhenThePreferenceIsTicked) {
+    PuzzleRecord p = Clued(Rows);
+    for (int x = 3; x <= 5; ++x) p.Guess(x, 2) = p.Sol(x, 2);  // 4 across, ONE
+    p.Guess(1, 3) = p.Sol(1, 3);                              // 5 across, BOX, but for its last two
+    const auto tick = [](bool on) {
+        return Answer{IDOK, std::nullopt, [on](TemplateDialog& d) {
+                          d.CheckItem(156, on);
+                          d.Press(IDOK);
+                      }};
+    };
+    const struct {
+        bool skip;
+        Square from;
+        Qt::KeyboardModifiers mods;
+        Cursor to;
+    } cases[] = {
+        {false, {1, 1}, {}, {{3, 2}, Dir::Across}},               // 4 across, filled as it is
+        {true, {1, 1}, {}, {{2, 3}, Dir::Across}},                // 5 across's first empty square
+        {true, {2, 4}, Qt::ShiftModifier, {{2, 3}, Dir::Across}},  // back from 7 across the same way
+        {true, {1, 5}, {}, {{4, 5}, Dir::Across}},
+    };
+    OpenWithView(true, p);
+    for (const auto& c : cases) {
+        script.Then(tick(c.skip));
+        window->Command(CM_PREFERENCES);
+        EXPECT_EQ(GetPrivateProfileInt(SettingsSection, "SkipFilledEntries", 0, SettingsPath), c.skip ? 1 : 0);
+        ClickIn(c.from, Dir::Across);
+        Press(Qt::Key_Tab, c.mods);
+        EXPECT_EQ(Now(), c.to) << c.skip << " from " << c.from.x << ", " << c.from.y;
+    }
+}
+
+// The classic view keeps Backspace, Space and a click as they always were.
+TEST_F(SolverViewTest, TheClassicViewKeepsItsBackspaceSpaceAndClicks) {
+    PuzzleRecord p = Clued(Rows);
+    p.Guess(1, 1) = 'C';
+    p.Guess(2, 1) = 'A';
+    OpenWithView(false, p);
+    ClickIn({3, 1}, Dir::Across);
+    TypeKeys("\b");
+    EXPECT_EQ(CursorSquare(), (Square{2, 1})) << "back one";
+    EXPECT_EQ(Puzzle.Guess(2, 1), 'A') << "without erasing";
+    TypeKeys(" ");
+    EXPECT_EQ(Puzzle.Guess(2, 1), 0) << "Space clears and moves on";
+    EXPECT_EQ(CursorSquare(), (Square{3, 1}));
+    Click(3, 1);
+    EXPECT_EQ(State.HighlightDirection, Dir::Across) << "a click on the cursor's square picks the same entry";
 }
 
 TEST_F(SolverViewTest, ChecksCrossWrongLettersButNotEmptySquares) {
@@ -373,21 +470,28 @@ TEST_F(SolverViewTest, RevealsFillAndMarkTheSquaresAndTheWinnerCountsThem) {
     EXPECT_EQ(RevealedMarksDrawn(), (std::vector{SquareMarks::RevealedMark(Puzzle, {2, 3})}));
     EXPECT_EQ(Now(), (Cursor{{2, 3}, Dir::Down}));
 
+    // Revealing 4 across fills the last empty squares: the winner dialog counts them.
     ClickIn({4, 2}, Dir::Across);
+    std::string note;
+    const auto readNote = [&](TemplateDialog& d) { note = d.ItemText(WinnerRevealedNoteId); };
+    script.Then(Answer{IDCANCEL, std::nullopt, readNote});
     Press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Puzzle.Guess(3, 2), 'O');
     EXPECT_EQ(Puzzle.Guess(5, 2), 'E');
-    EXPECT_EQ(RevealedMarksDrawn(), (std::vector{SquareMarks::RevealedMark(Puzzle, {3, 2}), SquareMarks::RevealedMark(Puzzle, {4, 2}),
-                                                 SquareMarks::RevealedMark(Puzzle, {5, 2})}));
-    EXPECT_EQ(InteriorOf(3, 2), White) << "before the cursor: plain";
-    EXPECT_EQ(InteriorOf(4, 2), test::Yellow) << "from the cursor on: highlighted";
+    EXPECT_EQ(note, "4 letters were revealed.");
+    EXPECT_EQ(InteriorOf(3, 2), test::Yellow) << "the whole entry highlighted";
+    EXPECT_EQ(InteriorOf(4, 2), CursorColour) << "the cursor's square in its own colour";
     EXPECT_EQ(RevealedCount(State), 4);
 
-    // The marks stay through a full repaint, and the winner dialog counts them.
+    // The marks stay through a full repaint, and Score Puzzle counts them too.
     FullRepaint();
+    window->Client().RepaintNow();
+    const std::vector<RectI> marks = RevealedMarksDrawn();
+    for (Square s : {Square{2, 3}, Square{3, 2}, Square{4, 2}, Square{5, 2}})
+        EXPECT_NE(std::find(marks.begin(), marks.end(), SquareMarks::RevealedMark(Puzzle, s)), marks.end()) << s.x << s.y;
     EXPECT_EQ(PixelAt(SquareMarks::RevealedMark(Puzzle, {2, 3}).left, SquareMarks::RevealedMark(Puzzle, {2, 3}).top), RevealedColour);
-    std::string note;
-    script.Then(Answer{2, std::nullopt, [&](TemplateDialog& d) { note = d.ItemText(WinnerRevealedNoteId); }});
+    note.clear();
+    script.Then(Answer{IDCANCEL, std::nullopt, readNote});
     window->Command(CM_SCORE);
     EXPECT_EQ(note, "4 letters were revealed.");
 
@@ -430,6 +534,8 @@ TEST_F(SolverViewTest, PreferencesTurnTheViewOnAndOffWhileSolving) {
     EXPECT_EQ(SelectedSlot(), 2) << "the list follows the cursor it finds";
     EXPECT_EQ(ClueWindowText(), "1 Down: 1 down");
     EXPECT_TRUE(window->Menus().CanChoose(CM_REVEAL_WORD));
+    EXPECT_TRUE(window->ClueBar && !window->ClueWindow) << "the bar over the grid in place of the Clue window";
+    EXPECT_TRUE(InSolverPlace());
 
     script.Then(tick(false));
     window->Command(CM_PREFERENCES);
@@ -437,23 +543,9 @@ TEST_F(SolverViewTest, PreferencesTurnTheViewOnAndOffWhileSolving) {
     EXPECT_FALSE(State.SolverView);
     EXPECT_EQ(ListTexts().front(), "1 across");
     EXPECT_FALSE(window->Menus().IsShown(CM_REVEAL_WORD));
-}
-
-TEST_F(SolverViewTest, TheSolveWindowsWidenTowardsTheGridWhereThereIsRoom) {
-    const LayoutMetrics saved = Layout;
-    Layout.PanelLeft = 900;  // a wider screen than the tests' own, the grid as it is
-    for (bool on : {false, true}) {
-        OpenWithView(on, Clued(Rows), on ? "ON.plz" : "OFF.plz");
-        const int left = on ? 604 : 900, width = on ? 480 : 184;  // as wide as a long clue
-        for (const QWidget* w : {static_cast<QWidget*>(window->SolvePanel), static_cast<QWidget*>(window->ClueWindow),
-                                 static_cast<QWidget*>(window->BylineWindow)}) {
-            EXPECT_EQ(w->x(), left) << on;
-            EXPECT_EQ(w->width(), width) << on;
-        }
-        EXPECT_EQ(List().width(), on ? width - 11 : 173);
-    }
-    EXPECT_LT(List().visualItemRect(List().item(1)).right(), List().viewport()->width());
-    Layout = saved;
+    EXPECT_TRUE(window->ClueWindow && !window->ClueBar);
+    EXPECT_FALSE(InSolverPlace()) << "the classic frame again";
+    EXPECT_EQ(window->SolvePanel->geometry(), QRect(Layout.PanelLeft, 3, SolveColumnWidth, TSolvePanel::PanelHeight()));
 }
 
 }  // namespace

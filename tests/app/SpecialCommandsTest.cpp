@@ -111,6 +111,7 @@ protected:
 
 TEST_F(SpecialCommandsTest, SaveAsPlzWritesTheRecordAndMakesItTheCurrentPuzzle) {
     MarkChanged();
+    document.Apply(PuzzleEdit().SetCircle({1, 1}, true).SetInfo(PuzzleInfo::Author, "A. Setter"));
     script.ThenFile(Path("copy.plz"));
     SaveAsCommand(*window);
     ASSERT_EQ(script.asked.size(), 1u);
@@ -118,9 +119,11 @@ TEST_F(SpecialCommandsTest, SaveAsPlzWritesTheRecordAndMakesItTheCurrentPuzzle) 
     EXPECT_EQ(script.asked[0].dialogName, "Puzzle Save As");
     EXPECT_EQ(script.asked[0].text, puzzlePath);  // the dialog starts at the current puzzle
 
-    PuzzleRecord copy;
-    ASSERT_TRUE(ReadPuzzleFile(Path("copy.plz"), copy));
-    EXPECT_EQ(Serialize(copy), Serialize(Puzzle));
+    const auto copy = ReadPuzzleContent(Path("copy.plz"));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(Serialize(copy->Record), Serialize(Puzzle));
+    EXPECT_EQ(copy->Extras, document.Extras()) << "the circle and the author go with it";
+    EXPECT_TRUE(copy->Extras.At({1, 1}).Circled);
     ExpectCurrentPuzzle(Path("copy.plz"));
     EXPECT_FALSE(document.Changed());
 }

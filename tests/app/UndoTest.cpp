@@ -64,7 +64,7 @@ protected:
         Settle();
     }
     void ClickOn(Square s, Qt::MouseButton button = Qt::LeftButton) {
-        const int half = Layout.CellSize / 2;
+        const int half = SquareSide() / 2;
         QTest::mouseClick(&window->Client(), button, {}, QPoint(SquareLeft(Puzzle, s.x) + half, SquareTop(Puzzle, s.y) + half));
         Settle();
     }
@@ -80,8 +80,8 @@ protected:
     template <class Is>
     bool Shows(Square s, Is is) const {
         const QImage picture = window->Client().Picture();
-        for (int px = SquareLeft(Puzzle, s.x) + 1; px < SquareLeft(Puzzle, s.x) + Layout.CellSize; ++px)
-            for (int py = SquareTop(Puzzle, s.y) + 1; py < SquareTop(Puzzle, s.y) + Layout.CellSize; ++py) {
+        for (int px = SquareLeft(Puzzle, s.x) + 1; px < SquareLeft(Puzzle, s.x) + SquareSide(); ++px)
+            for (int py = SquareTop(Puzzle, s.y) + 1; py < SquareTop(Puzzle, s.y) + SquareSide(); ++py) {
                 const QColor c = picture.pixelColor(px, py);
                 if (is(Rgb{c.red(), c.green(), c.blue()})) return true;
             }
@@ -134,7 +134,7 @@ TEST_F(UndoTest, ALetterTypedIsTakenBackAndBroughtBackOnScreenAndInTheRecord) {
 TEST_F(UndoTest, TheSolversViewsErasingCheckAndRevealAreStepsToo) {
     OpenToSolve(Clued(Small), true);
     Key(Qt::Key_Tab);  // 1 Across
-    Type("cop");  // the cursor goes on to 1 Down's empty square
+    Type("cop");  // the cursor goes on to 3 Across, the next across entry with an empty square
     EXPECT_EQ(Puzzle.Guess(3, 1), 'P');
     Key(Qt::Key_Tab, Qt::ShiftModifier);  // back to 1 Across
 

@@ -1,11 +1,13 @@
 // Clues longer than the record's 60 characters, as the solver sees them: whole in the clue
-// list and in the Clue window, which grows for them, the byline window moving down.
+// list and in the Clue window, which grows for them, the byline window moving down; in the
+// solver's view wrapped in its list and over the two lines of the bar above the grid.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "SolveFixture.h"
 #include "grid/BylineWindow.h"
+#include "grid/ClueBar.h"
 #include "platform/Profile.h"
 
 namespace plenk {
@@ -73,7 +75,18 @@ TEST_F(WholeCluesTest, TheSolversViewWrapsTheWholeClueInItsList) {
     EXPECT_TRUE(found);
     QTest::keyClick(&window->Client(), Qt::Key_Tab);  // 1 Across
     Settle();
-    EXPECT_EQ(ClueWindowLines().front().rfind("1 Across: A clue", 0), 0u);
+    // The bar's two lines take as much as fits, the second ending with "...".
+    DcRecorder drawn;
+    Dc dc(nullptr, &drawn);
+    window->ClueBar->Paint(dc);
+    std::vector<std::string> lines;
+    for (const DcCall& c : drawn.Only(DcOp::TextOut))
+        if (c.args[0] == TClueBar::TextLeft) lines.push_back(c.text);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("1 Across: A clue", 0), 0u);
+    EXPECT_EQ(lines[1].substr(lines[1].size() - 3), "...");
+    const std::string shown = lines[0] + " " + lines[1].substr(0, lines[1].size() - 3);
+    EXPECT_EQ(("1 Across: " + Long).rfind(shown, 0), 0u) << "the clue's beginning, as it is";
 }
 
 }  // namespace

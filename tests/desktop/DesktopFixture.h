@@ -117,4 +117,15 @@ protected:
     XClient display;
 };
 
+// The main window shown, with xdotool there to type and click as a user does.
+class KeyboardDesktopFixture : public DesktopFixture {
+protected:
+    void SetUp() override {
+        DesktopFixture::SetUp();
+        if (IsSkipped()) return;
+        if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
+        ShowMainWindow();
+    }
+};
+
 }  // namespace plenk::test

@@ -47,13 +47,11 @@ PuzzleRecord EmptyMeadow() {
 
 bool IsInk(QRgb c) { return qBlue(c) > 60 && qRed(c) < 90 && qGreen(c) < 90; }
 
-class FillDesktopTest : public DesktopFixture {
+class FillDesktopTest : public KeyboardDesktopFixture {
 protected:
     void SetUp() override {
-        DesktopFixture::SetUp();
+        KeyboardDesktopFixture::SetUp();
         if (IsSkipped()) return;
-        if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
-        ShowMainWindow();
         window->FillTools().Words() = WordSource(PLENK_BIN_DIR);
         Open(EmptyMeadow(), CM_CONSTRUCT_OPEN, "meadow-empty.plz");
     }

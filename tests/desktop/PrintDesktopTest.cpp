@@ -25,15 +25,8 @@ void Keys(const QStringList& keys) { QProcess::execute("xdotool", QStringList{"k
 
 constexpr int TitleField = 141;
 
-class PrintDesktopTest : public DesktopFixture {
+class PrintDesktopTest : public KeyboardDesktopFixture {
 protected:
-    void SetUp() override {
-        DesktopFixture::SetUp();
-        if (IsSkipped()) return;
-        if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
-        ShowMainWindow();
-    }
-
     // Presses Ctrl+P and answers the print dialog with `styleKey` and Enter, then the box
     // that follows with Enter, each once it is up and active. What the dialog's title field
     // offered; the job is over when it returns.
@@ -69,6 +62,13 @@ protected:
 TEST_F(PrintDesktopTest, APuzzleOfTodayPrintsInEveryStyleFromTheRealDialog) {
     Open(GardenPuzzle(), CM_CONSTRUCT_OPEN, "garden.plz");
     document.Apply(GardenThemeEdit(document.Record()));
+    // Saved and opened again: what is printed is what the file kept.
+    const PuzzleExtras themed = document.Extras();
+    window->Command(CM_SAVE);
+    ASSERT_FALSE(document.Changed());
+    script->ThenFile(Path("garden.plz"));
+    window->Command(CM_CONSTRUCT_OPEN);
+    ASSERT_EQ(document.Extras(), themed) << "the circles, shading, rebus squares and whole clues came back";
     window->ThePrinter().UsePdf();
     script.reset();  // the real dialogs from here on
     const QString kept = QDir::current().absoluteFilePath("print-desktop");

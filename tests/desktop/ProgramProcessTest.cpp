@@ -1,10 +1,11 @@
 // The real program, plenkapp, in processes of its own on the tests' display, driven with
 // xdotool as a user drives it: letters typed and then a termination signal or kill -9,
 // the recovery copy offered when the puzzle is opened again, two instances on one puzzle,
-// Exit with the help window open, the title of each instance while others run, and a
-// puzzle named on the command line, a huge one among them.
+// Exit with the help window open, the title of each instance while others run, a puzzle
+// named on the command line, a huge one among them, and a signal while a word list loads.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "DesktopFixture.h"
+#include "common/LongWordList.h"
 #include "formats/Ipuz.h"
 #include "grid/GridGeometry.h"
 #include "model/CrosswordText.h"
@@ -62,6 +64,21 @@ protected:
         EXPECT_TRUE(CreatePuzzleFile(Path(name), r));
         return Path(name);
     }
+    // The program in a folder of its own, with the files it finds beside itself and a
+    // settings file of `settings`: linked there where the file system lets it, else copied.
+    std::string ProgramWithSettings(const std::string& settings) const {
+        namespace fs = std::filesystem;
+        const fs::path folder = Path("program");
+        fs::create_directory(folder);
+        for (const char* name : {"plenkapp", "libbwcc.so", "plenkapp.wds", "plenkapp.hlp"}) {
+            const fs::path from = fs::path(PLENKAPP_PATH).parent_path() / name;
+            std::error_code linked;
+            fs::create_hard_link(from, folder / name, linked);
+            if (linked) fs::copy_file(from, folder / name);
+        }
+        std::ofstream(folder / "plenkapp.ini") << "[PlenkWin]\n" << settings;
+        return (folder / "plenkapp").string();
+    }
     static PuzzleRecord Read(const std::string& path) {
         PuzzleRecord r;
         EXPECT_TRUE(ReadPuzzleFile(path, r)) << path;
@@ -70,14 +87,14 @@ protected:
 
     // Starts plenkapp; its instance lock lies in this test's folder, so only the
     // instances this test starts count.
-    QProcess& Start(const QStringList& arguments = {}) {
+    QProcess& Start(const QStringList& arguments = {}, const QString& plenkapp = PLENKAPP_PATH) {
         auto program = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TMPDIR", dir.path());
         environment.insert("QT_QPA_PLATFORM", "xcb");
         program->setProcessEnvironment(environment);
         program->setWorkingDirectory(dir.path());
-        program->start(PLENKAPP_PATH, arguments);
+        program->start(plenkapp, arguments);
         EXPECT_TRUE(program->waitForStarted());
         programs.push_back(std::move(program));
         return *programs.back();
@@ -238,6 +255,38 @@ TEST_F(ProgramProcessTest, AHugeCrosswordIsRefusedAtOnceAndTheProgramStillAnswer
         << "the window is drawn, not left black";
     EndsBySignal(program, SIGTERM);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("huge.plz"))));
+}
+
+// A word list of 31 MB takes seconds to load, the program answering meanwhile: Esc stops
+// the load and Fill with it; a termination signal while the loading dialog is up puts the
+// edit into the recovery copy and ends the program, without waiting for the list.
+TEST_F(ProgramProcessTest, ALoadingWordListCanBeCancelledAndASignalMeanwhileKeepsTheEdit) {
+    WriteLongWordList(Path("long.txt"), {}, 2'300'000);
+    const std::string plenkapp = ProgramWithSettings("WordList=" + Path("long.txt") + "\n");
+    const std::string puzzle = ElevenSquare("grid.plz");
+    QProcess& program = Start({}, QString::fromStdString(plenkapp));
+    OpenWith({"alt+p", "c", "o"}, "Construct open puzzle", puzzle);
+    const QString main = WindowTitled("^Plenwick Demo - ");
+    TypeIntoTheGrid(main, "qz");
+    Keys({"ctrl+l"});
+    ASSERT_FALSE(WindowTitled("^Word Lists$").isEmpty()) << "the loading dialog is up";
+    Keys({"Escape"});
+    EXPECT_TRUE(WaitUntil([] { return WindowsTitled("^Word Lists$") == 0; })) << "gone with the load";
+    Settle();
+    EXPECT_EQ(WindowsTitled("^Fill$") + WindowsTitled("^Plenwick alert !$"), 0) << "no fill, nothing said";
+
+    Activate(main);
+    Keys({"ctrl+l"});
+    const QString loading = WindowTitled("^Word Lists$");
+    ASSERT_FALSE(loading.isEmpty()) << "the loading dialog is up again";
+    const std::string pictures = QDir::currentPath().toStdString() + "/word-lists";
+    QDir().mkpath(QString::fromStdString(pictures));
+    display.Grab(display.Framed(loading.toUInt())).save(QString::fromStdString(pictures + "/loading.png"));
+    EndsBySignal(program, SIGTERM);
+    const PuzzleRecord kept = Read(puzzle + "~");
+    EXPECT_EQ(kept.Sol(6, 6), 'Q');
+    EXPECT_EQ(kept.Sol(7, 6), 'Z');
+    EXPECT_EQ(Read(puzzle).Sol(6, 6), 0) << "the puzzle is not written over without a Yes";
 }
 
 TEST_F(ProgramProcessTest, ExitEndsTheProgramWithItsHelpWindowOpen) {

@@ -26,15 +26,8 @@ void Keys(const QStringList& keys) { Xdotool(QStringList{"key", "--delay", "80"}
 bool IsInk(QRgb c) { return qBlue(c) > 60 && qRed(c) < 90 && qGreen(c) < 90; }
 bool IsBlack(QRgb c) { return qRed(c) < 30 && qGreen(c) < 30 && qBlue(c) < 30; }
 
-class UndoDesktopTest : public DesktopFixture {
+class UndoDesktopTest : public KeyboardDesktopFixture {
 protected:
-    void SetUp() override {
-        DesktopFixture::SetUp();
-        if (IsSkipped()) return;
-        if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
-        ShowMainWindow();
-    }
-
     QPoint SquareOnScreen(Square s) const {
         const int half = Layout.CellSize / 2;
         return OnScreen(QRect(SquareLeft(Puzzle, s.x) + half, SquareTop(Puzzle, s.y) + half, 1, 1)).topLeft();

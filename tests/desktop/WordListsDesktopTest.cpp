@@ -51,13 +51,11 @@ std::vector<std::string> Corner() {
     return rows;
 }
 
-class WordListsDesktopTest : public DesktopFixture {
+class WordListsDesktopTest : public KeyboardDesktopFixture {
 protected:
     void SetUp() override {
-        DesktopFixture::SetUp();
+        KeyboardDesktopFixture::SetUp();
         if (IsSkipped()) return;
-        if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
-        ShowMainWindow();
         SettingsPath = Path("plenkapp.ini");  // the window looked for its own; this test's is in its folder
         window->FillTools().Words() = WordSource(PLENK_BIN_DIR);
     }

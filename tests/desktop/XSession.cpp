@@ -52,9 +52,11 @@ std::string StartXvfb() {
     if (::pipe2(ready, O_CLOEXEC) != 0) return {};
     std::vector<std::string> argv = {"Xvfb"};
     if (const char* chosen = std::getenv("PLENK_TEST_DISPLAY")) argv.push_back(std::string(":") + chosen);
+    // PLENK_TEST_SCREEN gives another screen, "1920x1080" say, for a picture of it.
+    const char* screen = std::getenv("PLENK_TEST_SCREEN");
+    const std::string size = screen && *screen ? std::string(screen) + "x24" : "1280x1024x24";
     // No reset when the last client goes: the probes below come and go.
-    argv.insert(argv.end(),
-                {"-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
+    argv.insert(argv.end(), {"-displayfd", std::to_string(ready[1]), "-screen", "0", size, "-nolisten", "tcp", "-noreset"});
     xvfb = Spawn(argv, ready[1]);
     ::close(ready[1]);
     std::string number;

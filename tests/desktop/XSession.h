@@ -1,7 +1,8 @@
 #pragma once
 // A display of the tests' own with a window manager: Xvfb and openbox, started before the
 // test program's QApplication and ended with it. Set PLENK_TEST_DISPLAY (a number) to pick
-// the display; otherwise Xvfb takes the first free one. Also what the tests do on that
+// the display; otherwise Xvfb takes the first free one. The screen is 1280 x 1024, or as
+// PLENK_TEST_SCREEN says ("1920x1080"). Also what the tests do on that
 // display as another program would: read the screen and windows' properties, put a dock or
 // a window on it, ask the window manager to close a window. Each of these has an X
 // connection of its own.

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <streambuf>
 
 #include "Fifo.h"
 #include "common/ProcessTempDir.h"
@@ -188,6 +190,48 @@ TEST(UserWordList, ReportsAFileItCannotReadAndLeavesTheList) {
     EXPECT_EQ(ScoredWords(list, 3), "CAT 90");
 }
 
+// Hands its text out a character at a time and sets `stop` once `lines` lines have been
+// read, as a Cancel comes in the middle of a list.
+class StoppingText : public std::streambuf {
+public:
+    StoppingText(std::string text, int lines, std::atomic<bool>& stop)
+        : text_(std::move(text)), lines_(lines), stop_(stop) {}
+    std::size_t Read() const { return at_; }
+
+protected:
+    int_type underflow() override {
+        return at_ < text_.size() ? traits_type::to_int_type(text_[at_]) : traits_type::eof();
+    }
+    int_type uflow() override {
+        const int_type c = underflow();
+        if (c == traits_type::eof()) return c;
+        if (text_[at_++] == '\n' && --lines_ == 0) stop_ = true;
+        return c;
+    }
+
+private:
+    std::string text_;
+    std::size_t at_ = 0;
+    int lines_;
+    std::atomic<bool>& stop_;
+};
+
+TEST(UserWordList, StopsReadingAndMergingOnceAskedTo) {
+    const std::string text = "gnu;60\nyak;20\nemu;95\nowl;70\n";
+    std::atomic<bool> stop{false};
+    StoppingText stopping(text, 2, stop);
+    std::istream in(&stopping);
+    WordList list = ListOf({{"CAT", 90}});
+    MergeUserWords(in, list, &stop);
+    EXPECT_EQ(stopping.Read(), text.find("emu")) << "no line read after the stop";
+    EXPECT_EQ(ScoredWords(list, 3), "CAT 90") << "nor merged";
+
+    std::istringstream whole(text);
+    const std::atomic<bool> go{false};
+    MergeUserWords(whole, list, &go);
+    EXPECT_EQ(ScoredWords(list, 3), "EMU 95, CAT 90, OWL 70, GNU 60, YAK 20") << "a flag never set stops nothing";
+}
+
 TEST(UserWordList, ARescoreReplacesTheWordsLinesInPlaceAndKeepsEveryOtherLine) {
     const std::string path = plenk::test::ProcessTempDir() + "rescore-list.txt";
     const auto text = [&] {
@@ -311,6 +355,23 @@ TEST_F(LoadWordsTest, LoadsNothingWhenAListThatIsOnCannotBeRead) {
 // Whatever the name stands for, the loading comes back at once with the reason: a FIFO
 // is not waited on, a device not read, and a list larger than any (a sparse file, which
 // takes no room on the disk) is refused unread.
+// A stopped load has nothing to say, not even of a list it could not read.
+TEST_F(LoadWordsTest, AStoppedLoadGivesNoWordsAndNoProblem) {
+    const std::atomic<bool> stop{true};
+    const std::string mine = List("stopped", "zebra\n");
+    const std::string missing = plenk::test::ProcessTempDir() + "no-such-list.txt";
+    for (const WordChoice& choice : {BuiltInOnly(), WordChoice{{{mine, true}, {"*", true}}, 0, {}},
+                                     WordChoice{{{"*", true}, {mine, true}}, 0, {}},
+                                     WordChoice{{{missing, true}, {"*", true}}, 0, {}}}) {
+        const LoadedWords loaded = LoadWords(choice, PLENK_WORD_LIST, &stop);
+        EXPECT_TRUE(loaded.Stopped) << ListChoicesText(choice.Lists);
+        EXPECT_FALSE(loaded.Words) << ListChoicesText(choice.Lists);
+        EXPECT_EQ(loaded.Problem, "") << ListChoicesText(choice.Lists);
+        EXPECT_TRUE(loaded.Lists.empty()) << ListChoicesText(choice.Lists);
+    }
+    EXPECT_FALSE(LoadWords(BuiltInOnly(), PLENK_WORD_LIST).Stopped);
+}
+
 TEST_F(LoadWordsTest, LoadsNothingFromANameThatIsNoListAndSaysWhy) {
     const std::filesystem::path folder = plenk::test::ProcessTempDir() + "unread-lists";
     std::filesystem::remove_all(folder);

@@ -190,7 +190,12 @@ TEST(RoundTrip, APlzKeepsItsExtrasBehindTheRecordAndFindsOutAStaleTrailer) {
     const std::string trailer = out.Bytes.substr(RecordSize);
     PuzzleRecord changed = classic;
     changed.Sol(1, 1) = changed.Sol(1, 1) == BlackSquare ? 'Q' : BlackSquare;
-    ASSERT_TRUE(WritePuzzleFile(folder / "x.plz", changed));
+    {
+        const RecordBytes bytes = Serialize(changed);
+        std::fstream file(folder / "x.plz", std::ios::in | std::ios::out | std::ios::binary);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(file.good());
+    }
     ASSERT_TRUE(ReadText(folder / "x.plz").substr(RecordSize) == trailer) << "the trailer stays as it was";
     const PuzzleImport stale = ImportPuzzle(folder / "x.plz");
     ASSERT_TRUE(stale.Ok()) << stale.Problem;

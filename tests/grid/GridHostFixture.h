@@ -51,8 +51,8 @@ protected:
     }
 
     // A point well inside a square, off its outline.
-    int Px(int x) const { return SquareLeft(Puzzle, x) + Layout.CellSize / 2; }
-    int Py(int y) const { return SquareTop(Puzzle, y) + Layout.CellSize / 2; }
+    int Px(int x) const { return SquareLeft(Puzzle, x) + SquareSide() / 2; }
+    int Py(int y) const { return SquareTop(Puzzle, y) + SquareSide() / 2; }
     // Keys as the main window hands them on: to the cursor's entry, in its direction.
     void Type(const std::string& keys) {
         for (char c : keys) TypeKey(host, static_cast<unsigned char>(c), State.HighlightDirection);
@@ -67,7 +67,7 @@ protected:
         return {c.red(), c.green(), c.blue()};
     }
     // The colour of a square's interior, away from its letter.
-    Rgb InteriorOf(int x, int y) { return PixelAt(SquareLeft(Puzzle, x) + 1, SquareTop(Puzzle, y) + Layout.CellSize - 1); }
+    Rgb InteriorOf(int x, int y) { return PixelAt(SquareLeft(Puzzle, x) + 1, SquareTop(Puzzle, y) + SquareSide() - 1); }
 
     // The rectangles drawn, as (left, top, right, bottom).
     std::vector<RectI> Rectangles() const {
@@ -76,11 +76,11 @@ protected:
         return out;
     }
     RectI Interior(int x, int y) const {
-        const int l = SquareLeft(Puzzle, x), t = SquareTop(Puzzle, y), c = Layout.CellSize;
+        const int l = SquareLeft(Puzzle, x), t = SquareTop(Puzzle, y), c = SquareSide();
         return {l + 1, t + 1, l + 1 + c, t + 1 + c};
     }
     RectI Outline(int x, int y) const {
-        const int l = SquareLeft(Puzzle, x), t = SquareTop(Puzzle, y), c = Layout.CellSize;
+        const int l = SquareLeft(Puzzle, x), t = SquareTop(Puzzle, y), c = SquareSide();
         return {l, t, l + c + 1, t + c + 1};
     }
     int ObjectsCreated() const { return recorder.Count(DcOp::CreateBrush) + recorder.Count(DcOp::CreatePen); }

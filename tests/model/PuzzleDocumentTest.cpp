@@ -242,6 +242,77 @@ TEST_F(PuzzleDocumentTest, TheListenerHearsOfMarksAndTheTitle) {
     EXPECT_EQ(doc.Extras().Author, "Anne");
 }
 
+// The solver's view pencils letters in: a letter of a pencilled edit is marked, one written
+// in ink over it, or none at all, is not, and the mark comes and goes with the letter's step.
+TEST_F(PuzzleDocumentTest, APencilledLetterIsMarkedAndALetterInInkIsNot) {
+    const auto pencilled = [this](Square s) { return doc.Extras().At(s).Pencil; };
+    doc.Apply(PuzzleEdit().SetGuess({1, 1}, 'A').InPencil());
+    EXPECT_TRUE(pencilled({1, 1}));
+    EXPECT_EQ(doc.Record().Guess(1, 1), 'A');
+    doc.Apply(PuzzleEdit().SetRebusGuess({3, 1}, "CAT").InPencil());
+    EXPECT_TRUE(pencilled({3, 1})) << "a rebus entry pencilled";
+    doc.Apply(PuzzleEdit().SetGuess({1, 1}, 'B'));
+    EXPECT_FALSE(pencilled({1, 1})) << "written over in ink";
+    doc.Undo();
+    EXPECT_TRUE(pencilled({1, 1}));
+    EXPECT_EQ(doc.Record().Guess(1, 1), 'A');
+    doc.Redo();
+    EXPECT_FALSE(pencilled({1, 1}));
+    doc.Apply(PuzzleEdit().SetGuess({1, 1}, 0).InPencil());
+    EXPECT_FALSE(pencilled({1, 1})) << "no letter, no pencil mark";
+    EXPECT_EQ(told.back().Letters, (std::vector<Square>{{1, 1}}));
+}
+
+// The time is written with the puzzle, but it is neither a step to undo nor, alone, a
+// change that asks to be saved.
+TEST_F(PuzzleDocumentTest, TheSolvingTimeIsNoStepAndNoChange) {
+    PuzzleExtras timed;
+    timed.SolvingSeconds = 95;
+    doc.Open(test::Lattice(), timed);
+    EXPECT_FALSE(doc.SolvingTimeUnsaved()) << "as the file has it";
+    doc.SetSolvingSeconds(130);
+    EXPECT_EQ(doc.Extras().SolvingSeconds, 130u);
+    EXPECT_TRUE(doc.SolvingTimeUnsaved());
+    EXPECT_FALSE(doc.Changed());
+    EXPECT_FALSE(doc.CanUndo());
+    doc.Apply(PuzzleEdit().SetGuess({1, 1}, 'A'));
+    doc.Undo();
+    EXPECT_EQ(doc.Extras().SolvingSeconds, 130u) << "undo does not take the time back";
+    doc.MarkSaved();
+    EXPECT_FALSE(doc.SolvingTimeUnsaved());
+}
+
+// A reveal's mark says the answer was shown there: it goes when the square's letter is
+// changed to anything else, the square still counting as revealed.
+TEST_F(PuzzleDocumentTest, ARevealMarkGoesWhenItsLetterIsChangedToAnother) {
+    RunState& run = doc.Run();
+    const auto marked = [&](Square s) { return run.RevealMarks[s.x - 1][s.y - 1]; };
+    const struct {
+        const char* what;
+        PuzzleEdit edit;
+        bool stays;
+    } cases[] = {
+        {"the answer typed again", PuzzleEdit().SetGuess({2, 1}, 'B'), true},
+        {"another letter", PuzzleEdit().SetGuess({2, 1}, 'X'), false},
+        {"erased", PuzzleEdit().SetGuess({2, 1}, 0), false},
+        {"a square beside it", PuzzleEdit().SetGuess({3, 1}, 'X'), true},
+        {"the grid read again", PuzzleEdit::Replace(test::Lattice()), false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        doc.Apply(PuzzleEdit().SetGuess({2, 1}, 'B'));  // the lattice's answer there
+        run.Revealed[1][0] = run.RevealMarks[1][0] = true;
+        doc.Apply(c.edit);
+        EXPECT_EQ(marked({2, 1}), c.stays) << c.what;
+        EXPECT_TRUE(run.Revealed[1][0]) << c.what;
+    }
+    SetUp();
+    doc.Apply(PuzzleEdit().SetGuess({2, 1}, 'B'));
+    run.Revealed[1][0] = run.RevealMarks[1][0] = true;
+    doc.Undo();
+    EXPECT_FALSE(marked({2, 1})) << "a reveal taken back takes its mark";
+}
+
 TEST_F(PuzzleDocumentTest, SquaresOutsideTheGridAreLeftAlone) {
     const RecordBytes before = Bytes();
     doc.Apply(PuzzleEdit().SetGuess({6, 1}, 'X').SetBlock({0, 3}, true).SetClue({9, 9}, Dir::Across, 1, "No"));

@@ -57,26 +57,26 @@ protected:
 // it read, or with the caller's say.
 TEST_F(PuzzleFileHoldTest, TheFirstToOpenAFileIsItsOnlyWriter) {
     PuzzleFileOpen first = Open();
-    ASSERT_TRUE(first.Record);
+    ASSERT_TRUE(first.Content);
     EXPECT_FALSE(first.OpenElsewhere);
     EXPECT_FALSE(first.Hold.WrittenElsewhere());
     PuzzleFileOpen second = Open();
-    ASSERT_TRUE(second.Record) << "the file is read all the same";
+    ASSERT_TRUE(second.Content) << "the file is read all the same";
     EXPECT_TRUE(second.OpenElsewhere);
     EXPECT_TRUE(second.Hold.WrittenElsewhere());
     EXPECT_TRUE(PuzzleFileHold::OpenElsewhere(path, PuzzleFileHold()));
     EXPECT_FALSE(PuzzleFileHold::OpenElsewhere(path, first.Hold)) << "its own lock keeps no instance out";
 
-    EXPECT_EQ(second.Hold.WriteRecord(path, WithLetter('T'), Check::Overwrite).End, End::OpenElsewhere);
-    EXPECT_EQ(first.Hold.WriteRecord(path, WithLetter('S'), Check::ChangedElsewhere).End, End::Written);
+    EXPECT_EQ(second.Hold.WritePuzzle(path, WithLetter('T'), NoExtras(), Check::Overwrite).End, End::OpenElsewhere);
+    EXPECT_EQ(first.Hold.WritePuzzle(path, WithLetter('S'), NoExtras(), Check::ChangedElsewhere).End, End::Written);
     EXPECT_EQ(LetterIn(path), 'S') << "the first's letter kept";
 
     first.Hold = PuzzleFileHold();  // the first instance closes the puzzle
-    EXPECT_EQ(second.Hold.WriteRecord(path, WithLetter('T'), Check::ChangedElsewhere).End, End::ChangedElsewhere)
+    EXPECT_EQ(second.Hold.WritePuzzle(path, WithLetter('T'), NoExtras(), Check::ChangedElsewhere).End, End::ChangedElsewhere)
         << "the file is no longer the one the second read";
     EXPECT_EQ(LetterIn(path), 'S');
     EXPECT_FALSE(second.Hold.WrittenElsewhere()) << "the lock is the second's now";
-    EXPECT_EQ(second.Hold.WriteRecord(path, WithLetter('T'), Check::Overwrite).End, End::Written);
+    EXPECT_EQ(second.Hold.WritePuzzle(path, WithLetter('T'), NoExtras(), Check::Overwrite).End, End::Written);
     EXPECT_EQ(LetterIn(path), 'T');
     EXPECT_TRUE(Open().OpenElsewhere) << "a third instance is told of the second";
 }
@@ -89,7 +89,7 @@ TEST_F(PuzzleFileHoldTest, OpeningItsOwnFileAgainKeepsTheLock) {
     EXPECT_FALSE(again.OpenElsewhere);
     first.Hold = std::move(again.Hold);
     EXPECT_TRUE(Open().OpenElsewhere) << "still locked";
-    EXPECT_EQ(first.Hold.WriteRecord(path, WithLetter('B'), Check::ChangedElsewhere).End, End::Written);
+    EXPECT_EQ(first.Hold.WritePuzzle(path, WithLetter('B'), NoExtras(), Check::ChangedElsewhere).End, End::Written);
 }
 
 // Every way another program can change the file between this instance's read and its
@@ -101,7 +101,7 @@ TEST_F(PuzzleFileHoldTest, AChangeByAnotherProgramIsFoundBeforeAWrite) {
         const char* what;
         void (*change)(const std::string& path);
     } cases[] = {
-        {"record rewritten", [](const std::string& p) { ASSERT_TRUE(WritePuzzleFile(p, WithLetter('X'))); }},
+        {"record rewritten", [](const std::string& p) { ASSERT_TRUE(WritePuzzleFile(p, WithLetter('X'), NoExtras())); }},
         {"replaced whole", [](const std::string& p) { ASSERT_TRUE(CreatePuzzleFile(p, WithLetter('X'))); }},
         {"grown", [](const std::string& p) { std::ofstream(p, std::ios::binary | std::ios::app) << "trailer"; }},
         {"touched", [](const std::string& p) {
@@ -112,13 +112,13 @@ TEST_F(PuzzleFileHoldTest, AChangeByAnotherProgramIsFoundBeforeAWrite) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         PuzzleFileOpen opened = Open();
-        ASSERT_TRUE(opened.Record);
+        ASSERT_TRUE(opened.Content);
         c.change(path);
-        EXPECT_EQ(opened.Hold.WriteRecord(path, WithLetter('M'), Check::ChangedElsewhere).End, End::ChangedElsewhere);
+        EXPECT_EQ(opened.Hold.WritePuzzle(path, WithLetter('M'), NoExtras(), Check::ChangedElsewhere).End, End::ChangedElsewhere);
         EXPECT_NE(LetterIn(path), 'M') << "nothing written";
-        EXPECT_EQ(opened.Hold.WriteRecord(path, WithLetter('M'), Check::Overwrite).End, End::Written);
+        EXPECT_EQ(opened.Hold.WritePuzzle(path, WithLetter('M'), NoExtras(), Check::Overwrite).End, End::Written);
         EXPECT_EQ(LetterIn(path), 'M');
-        EXPECT_EQ(opened.Hold.WriteRecord(path, WithLetter('N'), Check::ChangedElsewhere).End, End::Written)
+        EXPECT_EQ(opened.Hold.WritePuzzle(path, WithLetter('N'), NoExtras(), Check::ChangedElsewhere).End, End::Written)
             << "its own write is no change by another";
         EXPECT_TRUE(Open().OpenElsewhere) << "the file written is the one locked";
     }
@@ -155,9 +155,9 @@ TEST_F(PuzzleFileHoldTest, APuzzleTheUserMayOnlyReadOpensAndItsWriteSaysWhy) {
     test::AnotherUser nobody;  // root may write any file: the test reads as another user
     if (::access(path.c_str(), W_OK) == 0) GTEST_SKIP() << "this user may write any file";
     PuzzleFileOpen opened = Open();
-    ASSERT_TRUE(opened.Record);
-    EXPECT_EQ(opened.Record->Guess(1, 1), 'A');
-    const PuzzleFileHold::Write write = opened.Hold.WriteRecord(path, WithLetter('W'), Check::ChangedElsewhere);
+    ASSERT_TRUE(opened.Content);
+    EXPECT_EQ(opened.Content->Record.Guess(1, 1), 'A');
+    const PuzzleFileHold::Write write = opened.Hold.WritePuzzle(path, WithLetter('W'), NoExtras(), Check::ChangedElsewhere);
     EXPECT_EQ(write.End, End::Failed);
     EXPECT_EQ(write.Problem, "Permission denied");
 }
@@ -166,11 +166,11 @@ TEST_F(PuzzleFileHoldTest, APuzzleTheUserMayOnlyReadOpensAndItsWriteSaysWhy) {
 TEST_F(PuzzleFileHoldTest, AFileLargerThanAnyPuzzleIsNotOpened) {
     std::ofstream(path, std::ios::binary | std::ios::app).close();
     fs::resize_file(path, std::uintmax_t{4} << 30);
-    EXPECT_FALSE(Open().Record);
+    EXPECT_FALSE(Open().Content);
     PuzzleRecord r;
     EXPECT_FALSE(ReadPuzzleFile(path, r));
     fs::resize_file(path, MaxPuzzleFileBytes);
-    EXPECT_TRUE(Open().Record) << "one of the largest size still is";
+    EXPECT_TRUE(Open().Content) << "one of the largest size still is";
 }
 
 }  // namespace

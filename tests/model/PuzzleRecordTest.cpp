@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/PlzTrailer.h"
 #include "model/PuzzleFile.h"
 #include "model/PuzzleRecord.h"
 
@@ -191,12 +192,58 @@ TEST_F(PuzzleFileTest, WritingLeavesBytesBeyondTheRecordAsTheyWere) {
     PuzzleRecord r;
     ASSERT_TRUE(ReadPuzzleFile(Path("long.plz"), r));
     r.Sol(1, 1) = 'K';
-    ASSERT_TRUE(WritePuzzleFile(Path("long.plz"), r));
+    ASSERT_TRUE(WritePuzzleFile(Path("long.plz"), r, NoExtras()));
     std::ifstream in(Path("long.plz"), std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
     ASSERT_EQ(bytes.size(), 20000u);
     EXPECT_EQ(bytes[2], 'K');
     for (std::size_t i = 14156; i < bytes.size(); ++i) ASSERT_EQ(bytes[i], 'x') << "byte " << i;
+}
+
+// What follows the record when a puzzle is saved in place: this program's trailer is
+// replaced (or cut away with nothing left to keep), and bytes it cannot read are left for
+// the program that wrote them unless there is a trailer to write in their place.
+TEST_F(PuzzleFileTest, ASaveInPlaceReplacesItsOwnTrailerAndKeepsWhatItCannotRead) {
+    PuzzleRecord r;
+    r.Clear();
+    r.Size = 11;
+    r.Sol(1, 1) = 'A';
+    PuzzleExtras circled;
+    circled.At({1, 1}).Circled = true;
+    PuzzleExtras titled = circled;
+    titled.Title = "A title long enough to make this trailer longer than the other";
+    const auto trailerOf = [&](const PuzzleExtras& e) {
+        const std::vector<std::uint8_t> t = WriteTrailer(r, e);
+        return std::string(t.begin(), t.end());
+    };
+    std::string laterVersion = trailerOf(circled);
+    laterVersion[4] = 2;  // the version after this program's
+    const std::string foreign(5000, 'x');
+    const struct { const char* what; std::string tail; const PuzzleExtras* written; std::string expected; } cases[] = {
+        {"own trailer, new extras", trailerOf(titled), &circled, trailerOf(circled)},
+        {"own trailer, no extras", trailerOf(circled), &NoExtras(), ""},
+        {"own trailer cut short, no extras", trailerOf(circled).substr(0, 8), &NoExtras(), ""},
+        {"no tail, extras", "", &titled, trailerOf(titled)},
+        {"foreign bytes, no extras", foreign, &NoExtras(), foreign},
+        {"foreign bytes, extras", foreign, &circled, trailerOf(circled)},
+        {"later version, no extras", laterVersion, &NoExtras(), laterVersion},
+    };
+    for (const auto& c : cases) {
+        const RecordBytes bytes = Serialize(r);
+        {
+            std::ofstream out(Path("tail.plz"), std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out << c.tail;
+        }
+        ASSERT_TRUE(WritePuzzleFile(Path("tail.plz"), r, *c.written)) << c.what;
+        std::ifstream in(Path("tail.plz"), std::ios::binary);
+        const std::string file((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_GE(file.size(), static_cast<std::size_t>(RecordSize)) << c.what;
+        EXPECT_TRUE(file.substr(RecordSize) == c.expected) << c.what << ": " << file.size() - RecordSize << " bytes after";
+        const auto content = ReadPuzzleContent(Path("tail.plz"));
+        ASSERT_TRUE(content) << c.what;
+        if (c.written != &NoExtras()) EXPECT_EQ(content->Extras, *c.written) << c.what;
+    }
 }
 
 TEST_F(PuzzleFileTest, RefusedFilesLeaveTheRecordAlone) {
@@ -213,15 +260,15 @@ TEST_F(PuzzleFileTest, RefusedFilesLeaveTheRecordAlone) {
         EXPECT_FALSE(ReadPuzzleFile(Path("bad.plz"), r)) << size;
         EXPECT_TRUE(Unchanged()) << size;
     }
-    // A read-only file cannot be loaded: puzzle files are opened for reading and writing.
+    // A file the user may only read is read all the same: puzzle files are opened for reading.
     PuzzleRecord good;
     good.Size = 11;
     ASSERT_TRUE(CreatePuzzleFile(Path("ro.plz"), good));
     fs::permissions(Path("ro.plz"), fs::perms::owner_read, fs::perm_options::replace);
-    if (::geteuid() != 0) {
-        EXPECT_FALSE(ReadPuzzleFile(Path("ro.plz"), r));
-    }
-    EXPECT_FALSE(WritePuzzleFile(Path("missing.plz"), good)) << "a write never creates the file";
+    PuzzleRecord readOnly;
+    EXPECT_TRUE(ReadPuzzleFile(Path("ro.plz"), readOnly));
+    EXPECT_EQ(readOnly.Size, 11);
+    EXPECT_FALSE(WritePuzzleFile(Path("missing.plz"), good, NoExtras())) << "a write never creates the file";
     EXPECT_FALSE(fs::exists(Path("missing.plz")));
 }
 
