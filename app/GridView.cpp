@@ -134,7 +134,7 @@ void TPuzzleWindow::MoveInClassicView(SolverKey key) {
     if (key != SolverKey::ClearSquare) ResumeCursor();
     PressSolverKey(*this, key);
     DropListSelection();
-    if (SolvePanel) SolvePanel->Invalidate();  // the direction indicator follows the entry
+    if (SolvePanel) SolvePanel->ShowDirection();  // the direction indicator follows the entry
 }
 
 // Typing past an entry's last square took the cursor away; the keys go on from where it
@@ -203,7 +203,7 @@ void TPuzzleWindow::FocusToolWindow(bool forward) {
 void TPuzzleWindow::FollowCursor() {
     if (ClueWindow) ClueWindow->Invalidate();
     if (!SolvePanel) return;
-    SolvePanel->Invalidate();
+    SolvePanel->ShowDirection();
     SolvePanel->FollowCursor();
 }
 

@@ -1,8 +1,11 @@
 // The yardstick for start-up: a bare Qt program showing a maximised window with the same
-// menu bar, which ends once its window has been painted.
+// menu bar, which ends once its window has been painted. Like plenkapp, it takes the
+// screen's free area itself where no window manager runs to maximise it: a smaller window
+// would be a smaller yardstick.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -34,6 +37,7 @@ int main(int argc, char* argv[]) {
     AddMenu(bar, "&Special", {"Export &Metafile", "Export &EPS", "Export &Clipper", "", "&Analyze..."});
     AddMenu(bar, "&Help", {"&Contents", "", "&About..."});
     window.setCentralWidget(new Client);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     return QApplication::exec();
 }

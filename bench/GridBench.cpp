@@ -1,8 +1,13 @@
 // The grid's drawing against a bare QPainter loop that draws the same squares and letters:
 // a full repaint of a 23 x 23 grid, and one keystroke drawn straight into the window.
+//
+//   bench_grid [benchmark options]
+//   bench_grid --pictures=FOLDER   writes what the benchmarks draw as PNG files instead, to
+//                                  compare two builds' pixels (cmp)
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -94,35 +99,58 @@ void BM_BareGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_BareGrid);
 
-// One letter typed into the first square of the top row, through the window's context.
+// The paints that drawing asked for, into the window's store: a keystroke is done when
+// its pixels are there.
+void ShowPaints() { QCoreApplication::sendPostedEvents(); }
+
+// One letter typed into the first square of the top row, through the window's context,
+// until it is painted.
 void BM_TypeKey(benchmark::State& state) {
     for (auto _ : state) {
         Document->Run().Cursor = Square{2, 1};
         TypeKey(*Window, 'q', Dir::Across);
+        ShowPaints();
     }
+    state.counters["kept calls"] = static_cast<double>(Window->Client().KeptCalls());
     Document->Run().Cursor.reset();
 }
 BENCHMARK(BM_TypeKey);
 
-// The same square and letter with a painter of its own on the same picture.
-void BM_BareKey(benchmark::State& state) {
-    QImage& image = const_cast<QImage&>(Window->Client().Backing());
-    const QFont font = FontFor(SystemFontDesc(), 1.0);
-    const int cell = Layout.CellSize;
-    const int left = SquareLeft(Document->Record(), 2), top = SquareTop(Document->Record(), 1);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.setFont(font);
-        const QFontMetrics fm(font);
+// What a hand-written window does for the same square and letter: asks for a paint of the
+// square, and paints it, in a window of the same size.
+class BareSquare : public QWidget {
+public:
+    BareSquare() : font_(FontFor(SystemFontDesc(), 1.0)) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        const int cell = Layout.CellSize;
+        const int left = SquareLeft(Document->Record(), 2), top = SquareTop(Document->Record(), 1);
+        QPainter painter(this);
+        painter.setFont(font_);
+        const QFontMetrics fm(font_);
         const QString letter(QStringLiteral("Q"));
         painter.fillRect(left + 1, top + 1, cell - 1, cell - 1, Qt::white);
         const int lx = left + Layout.LetterDX, ly = top + Layout.LetterDY;
         painter.fillRect(lx, ly, fm.horizontalAdvance(letter), fm.height(), Qt::white);
         painter.setPen(QColor(0, 0, 128));
         painter.drawText(lx, ly + fm.ascent(), letter);
-        painter.end();
-        Window->Client().update(left, top, cell + 1, cell + 1);
     }
+
+private:
+    QFont font_;
+};
+BareSquare* Bare = nullptr;
+
+void BM_BareKey(benchmark::State& state) {
+    const int left = SquareLeft(Document->Record(), 2), top = SquareTop(Document->Record(), 1);
+    for (auto _ : state) {
+        Bare->update(left, top, Layout.CellSize + 1, Layout.CellSize + 1);
+        ShowPaints();
+    }
+    if (Bare->paints < state.iterations()) state.SkipWithError("the square was not painted each time");
 }
 BENCHMARK(BM_BareKey);
 
@@ -147,11 +175,58 @@ void BM_TypeKeySolverView(benchmark::State& state) {
     for (auto _ : state) {
         Document->Run().Cursor = Square{2, 1};
         Window->Char('q');  // as the key arrives: typed, then followed
+        ShowPaints();
     }
     Document->Run().Cursor.reset();
     ShowSolverView(false);
 }
 BENCHMARK(BM_TypeKeySolverView);
+
+// The full repaint in the looks the benchmarks time and those of today's puzzles, and the
+// window after drawing straight into it, as pictures.
+void WritePictures(const QString& folder) {
+    const auto save = [&](const QImage& image, const char* name) {
+        const QString file = folder + "/" + name + ".png";
+        if (!image.save(file)) std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    };
+    const auto repaint = [](const PuzzleRecord& p, const RunState& state, const PuzzleExtras& e) {
+        QImage image = GridImage();
+        QPainter painter(&image);
+        Dc dc(&painter);
+        PaintGrid(dc, p, state, e);
+        return image;
+    };
+    const PuzzleRecord full = FullPuzzle();
+    RunState state;
+    save(repaint(full, state, NoExtras()), "classic");
+    state.Cursor = Square{2, 1};
+    state.HighlightDirection = Dir::Across;
+    save(repaint(full, state, NoExtras()), "classic-highlight");
+    state.SolverView = true;
+    state.Revealed[3][0] = state.Revealed[7][4] = true;
+    save(repaint(full, state, NoExtras()), "solver-view");
+    PuzzleExtras extras;
+    for (int i = 1; i <= GridMax; i += 3) {
+        extras.At(Square{i, i}).Circled = true;
+        extras.At(Square{i, GridMax + 1 - i}).Shade = 0xC0E0FF;
+    }
+    extras.At(Square{1, 1}).Null = extras.At(Square{2, 1}).Null = extras.At(Square{1, 2}).Null = true;
+    extras.At(Square{5, 6}).Rebus = extras.At(Square{5, 6}).RebusGuess = "STEAM";
+    extras.At(Square{9, 10}).RebusGuess = "OU";
+    state.Cursor = Square{4, 6};
+    save(repaint(full, state, extras), "extras-solver-view");
+    state.SolverView = false;
+    save(repaint(full, state, extras), "extras-classic");
+
+    // Letters typed, the missing letters peeked at and the mistakes crossed, straight into
+    // the window: what it shows until its next full repaint.
+    Window->Client().RepaintNow();
+    Document->Run().Cursor = Square{2, 1};
+    for (const char c : std::string("plenwick")) TypeKey(*Window, static_cast<unsigned char>(c), Dir::Across);
+    ShowMissingLetters(*Window, true);
+    MarkMistakes(*Window);
+    save(Window->Client().grab().toImage(), "window-drawn-into");
+}
 
 void PrintRatio(const RatioReporter& reporter, const char* what, const std::string& ours, const std::string& bare) {
     if (const auto ratio = reporter.Ratio(ours, bare)) std::printf("%-28s %6.2f x the bare QPainter loop\n", what, *ratio);
@@ -176,7 +251,17 @@ int main(int argc, char* argv[]) {
     document.Open(FullPuzzle());
     window.PuzzleOpen = true;
     window.Client().RepaintNow();
+    BareSquare bare;
+    Bare = &bare;
+    bare.resize(window.Client().size());
+    bare.show();
+    QCoreApplication::processEvents();  // both windows painted whole once
 
+    for (int i = 1; i < argc; ++i)
+        if (const QString arg = QString::fromLocal8Bit(argv[i]); arg.startsWith("--pictures=")) {
+            WritePictures(arg.mid(11));
+            return 0;
+        }
     benchmark::Initialize(&argc, argv);
     // Processor time, since the wall clock also counts whatever else the machine is doing.
     RatioReporter reporter(RatioReporter::Clock::Processor);

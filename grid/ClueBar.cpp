@@ -48,7 +48,9 @@ int TClueBar::FontHeight() { return Layout.CharHeight * 5 / 4; }
 int TClueBar::BarHeight() { return 2 * Margin + MostLines * LineHeight(); }
 
 void TClueBar::ClueChanged() {
-    clue_ = CursorEntry(p_, state_) ? SolverClueText(p_, state_) : std::string();
+    std::string clue = CursorEntry(p_, state_) ? SolverClueText(p_, state_) : std::string();
+    if (clue == clue_) return;  // typing on in the same entry: the bar stays as it is
+    clue_ = std::move(clue);
     update();
 }
 

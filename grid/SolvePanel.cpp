@@ -179,11 +179,17 @@ void TSolvePanel::ArrangeForSolverView(const RectI& place, bool twoLists) {
     FollowCursor();
 }
 
+void TSolvePanel::ShowDirection() {
+    if (shownDirection_ == host_.Run().Direction) return;
+    shownDirection_ = host_.Run().Direction;
+    Invalidate();
+}
+
 void TSolvePanel::ChooseDirection(Dir dir) {
     ClearCursor(host_);
     ClearSelection();
     host_.Run().Direction = dir;
-    Invalidate();
+    ShowDirection();
 }
 
 void TSolvePanel::Notify(int id) {

@@ -38,6 +38,9 @@ public:
     // The solver's view's lists follow the cursor: its entry's clue selected and scrolled
     // into view, the crossing entry's clue marked; nothing selected without a cursor.
     void FollowCursor();
+    // The direction circles show the run state's direction: repainted when it has changed
+    // since they were last asked for.
+    void ShowDirection();
     // A child's notification: a button was clicked.
     void Notify(int id);
 
@@ -53,6 +56,7 @@ public:
     void Paint(Dc& dc) override;
 
 private:
+    std::optional<Dir> shownDirection_;  // what the next paint of the circles shows
     void SetupWindow();
     void ChooseDirection(Dir dir);
     TClueListBox* NewList(int id);

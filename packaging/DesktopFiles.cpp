@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "res/Icon.h"
+#include "res/IconPainting.h"
 #include "setup/PuzzleFileTypes.h"
 
 namespace {

@@ -1,14 +1,21 @@
 #include "platform/BackedWindow.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QExposeEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
 
 #include "platform/SystemMetrics.h"
 
 namespace plenk {
 
 namespace {
+
+// Typing a whole grid keeps fewer calls than this: each letter paints over the last.
+constexpr std::size_t FirstPrune = 512;
 
 constexpr int FrameBorder = 8;  // pixels, more than window managers draw around a window
 
@@ -24,24 +31,15 @@ QRect ScreenArea(const QWidget& window) {
 }  // namespace
 
 WindowDc::WindowDc(BackedWindow& window)
-    : window_(window), painter_((window.EnsureBacking(), &window.backing_)), dc_(&painter_, window.recorder_) {}
-
-WindowDc::~WindowDc() {
-    painter_.end();
-    window_.ShowDirectDrawing();
+    : window_(window), first_(window.kept_.size()), dc_(nullptr, window.recorder_) {
+    dc_.KeepCalls(&window.kept_);
 }
 
-BackedWindow::BackedWindow(QWidget* parent) : QWidget(parent) {
+WindowDc::~WindowDc() { window_.ShowDirectDrawing(first_); }
+
+BackedWindow::BackedWindow(QWidget* parent) : QWidget(parent), pruneAt_(FirstPrune) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     qApp->installEventFilter(this);  // to see the program's other windows go
-}
-
-void BackedWindow::EnsureBacking() {
-    const QSize size = this->size().expandedTo(QSize(1, 1));
-    if (backing_.size() == size) return;
-    backing_ = QImage(size, QImage::Format_RGB32);
-    backing_.fill(Qt::white);
-    fresh_ = false;
 }
 
 std::unique_ptr<WindowDc> BackedWindow::GetDC() {
@@ -49,31 +47,116 @@ std::unique_ptr<WindowDc> BackedWindow::GetDC() {
     return std::make_unique<WindowDc>(*this);
 }
 
-void BackedWindow::ShowDirectDrawing() { update(); }
+void BackedWindow::ForgetDirectDrawing() {
+    kept_.clear();
+    pruneAt_ = FirstPrune;
+    unshown_ = QRegion();
+    unshownFrom_ = 0;
+}
+
+void BackedWindow::ShowDirectDrawing(std::size_t first) {
+    QRegion drawn;
+    for (std::size_t i = first; i < kept_.size(); ++i) drawn += kept_[i].Bounds();
+    drawn &= rect();
+    if (unshown_.isEmpty()) unshownFrom_ = first;
+    unshown_ += drawn;
+    update(drawn);
+    PruneKept();
+}
+
+void BackedWindow::PruneKept() {
+    if (kept_.size() < pruneAt_) return;
+    QRegion covered;  // by the calls after the one looked at
+    std::vector<bool> keep(kept_.size());
+    for (std::size_t i = kept_.size(); i-- > 0;) {
+        keep[i] = !(QRegion(kept_[i].Bounds()) - covered).isEmpty();
+        if (const QRect c = kept_[i].Covers(); !c.isEmpty()) covered += c;
+    }
+    std::vector<DeviceCall> kept;
+    std::size_t unshownFrom = 0;
+    for (std::size_t i = 0; i < kept_.size(); ++i) {
+        if (i == unshownFrom_) unshownFrom = kept.size();
+        if (keep[i]) kept.push_back(std::move(kept_[i]));
+    }
+    if (unshownFrom_ >= kept_.size()) unshownFrom = kept.size();
+    kept_ = std::move(kept);
+    unshownFrom_ = unshownFrom;
+    pruneAt_ = std::max(FirstPrune, 2 * kept_.size());
+}
 
 void BackedWindow::Invalidate() {
     fresh_ = false;
+    ForgetDirectDrawing();
     update();
 }
 
 void BackedWindow::RepaintNow() {
-    EnsureBacking();
-    backing_.fill(Qt::white);
-    QPainter painter(&backing_);
-    Dc dc(&painter, recorder_);
-    Paint(dc);
-    fresh_ = true;
+    DrawAnew();
+    update();
 }
 
-void BackedWindow::paintEvent(QPaintEvent*) {
-    if (!fresh_) RepaintNow();
+// Paint goes to the recorder here, as the picture is drawn anew, whatever paints the pixels
+// and whenever; a window without a recorder draws only when it paints.
+void BackedWindow::DrawAnew() {
+    if (recorder_) {
+        Dc dc(nullptr, recorder_);
+        Paint(dc);
+    }
+    fresh_ = true;
+    ForgetDirectDrawing();
+    unpainted_ = rect();
+}
+
+QImage BackedWindow::Picture() {
+    QImage image(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QPainter painter(&image);
+    DrawPicture(painter);
+    return image;
+}
+
+void BackedWindow::DrawPicture(QPainter& painter) {
+    painter.fillRect(rect(), Qt::white);
+    Dc dc(&painter);
+    Paint(dc);
+    DrawKept(painter, 0);
+}
+
+void BackedWindow::DrawKept(QPainter& painter, std::size_t first) const {
+    for (std::size_t i = first; i < kept_.size(); ++i) kept_[i].Draw(painter);
+}
+
+// Not so when the window is grabbed or rendered into an image of its own.
+bool BackedWindow::PaintsIntoStore(const QPainter& painter) {
+    QBackingStore* store = window()->backingStore();
+    return store && painter.paintEngine() && painter.paintEngine()->paintDevice() == store->paintDevice();
+}
+
+void BackedWindow::paintEvent(QPaintEvent* event) {
+    if (!fresh_) DrawAnew();
     QPainter painter(this);
-    painter.drawImage(0, 0, backing_);
+    if (!PaintsIntoStore(painter)) {
+        DrawPicture(painter);
+        return;
+    }
+    const QRegion asked = event->region();
+    const QRegion drawnOnly = (unshown_ - unpainted_) & asked;
+    if (const QRegion whole = asked - drawnOnly; !whole.isEmpty()) {
+        painter.setClipRegion(whole);
+        DrawPicture(painter);
+    }
+    if (!drawnOnly.isEmpty()) {
+        painter.setClipRegion(drawnOnly);
+        DrawKept(painter, unshownFrom_);
+    }
+    unpainted_ -= asked;
+    unshown_ -= asked;
+    if (unshown_.isEmpty()) unshownFrom_ = kept_.size();
 }
 
 void BackedWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fresh_ = false;
+    ForgetDirectDrawing();
 }
 
 void BackedWindow::showEvent(QShowEvent* event) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/Fonts.h"
+#include "platform/MeasuredFont.h"
 #include "platform/Palette.h"
 
 namespace plenk {
@@ -156,11 +157,11 @@ LogFont Dc::CurrentFont() const { return std::get<LogFont>(Resolve(state_.font))
 
 double Dc::UnitScale() const { return state_.mapMode == MapMode::LoEnglish ? ppi_ / 100.0 : 1.0; }
 
-const QFont& Dc::CurrentQFont() const {
+const MeasuredFont& Dc::CurrentMeasuredFont() const {
     // Text is drawn square by square with one font: look it up only when it changes.
     if (!fontCache_ || fontCache_->handle != state_.font || fontCache_->scale != UnitScale())
-        fontCache_ = FontCache{state_.font, UnitScale(), FontFor(CurrentFont(), UnitScale())};
-    return fontCache_->font;
+        fontCache_ = FontCache{state_.font, UnitScale(), &MeasuredFont::For(CurrentFont(), UnitScale())};
+    return *fontCache_->font;
 }
 
 int Dc::DevX(int x) const {
@@ -192,36 +193,22 @@ void Dc::Log(DcOp op, std::vector<int> args, std::string text) {
 
 void Dc::Rectangle(int left, int top, int right, int bottom) {
     Log(DcOp::Rectangle, {left, top, right, bottom});
-    if (!painter_) return;
-    const auto [x0, y0, x1, y1] = DeviceBox(left, top, right, bottom);
+    if (!painter_ && !kept_) return;
+    const RectI box = DeviceBox(left, top, right, bottom);
     const PenDesc pen = CurrentPen();
     const BrushDesc brush = CurrentBrush();
-    if (pen.style == PenStyle::Null) {
-        if (!brush.null && x1 - x0 > 1 && y1 - y0 > 1)
-            painter_->fillRect(QRect(x0, y0, x1 - x0 - 1, y1 - y0 - 1), ToQColor(brush.color));
-        return;
-    }
-    if (!brush.null) painter_->fillRect(QRect(x0, y0, x1 - x0, y1 - y0), ToQColor(brush.color));
-    const int w = DevPenWidth(pen);
-    const QColor c = ToQColor(pen.color);
-    painter_->fillRect(QRect(x0, y0, x1 - x0, w), c);
-    painter_->fillRect(QRect(x0, y1 - w, x1 - x0, w), c);
-    painter_->fillRect(QRect(x0, y0, w, y1 - y0), c);
-    painter_->fillRect(QRect(x1 - w, y0, w, y1 - y0), c);
+    if (painter_) DrawBox(*painter_, box, pen, DevPenWidth(pen), brush);
+    if (kept_) Keep({DeviceCall::Kind::Box, box, pen, DevPenWidth(pen), brush});
 }
 
 void Dc::Ellipse(int left, int top, int right, int bottom) {
     Log(DcOp::Ellipse, {left, top, right, bottom});
-    if (!painter_) return;
-    const auto [x0, y0, x1, y1] = DeviceBox(left, top, right, bottom);
+    if (!painter_ && !kept_) return;
+    const RectI box = DeviceBox(left, top, right, bottom);
     const PenDesc pen = CurrentPen();
     const BrushDesc brush = CurrentBrush();
-    painter_->save();
-    painter_->setPen(pen.style == PenStyle::Null ? QPen(Qt::NoPen)
-                                                 : QPen(ToQColor(pen.color), DevPenWidth(pen)));
-    painter_->setBrush(brush.null ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color)));
-    painter_->drawEllipse(QRect(x0, y0, x1 - x0 - 1, y1 - y0 - 1));
-    painter_->restore();
+    if (painter_) DrawEllipse(*painter_, box, pen, DevPenWidth(pen), brush);
+    if (kept_) Keep({DeviceCall::Kind::Ellipse, box, pen, DevPenWidth(pen), brush});
 }
 
 void Dc::MoveTo(int x, int y) {
@@ -236,50 +223,34 @@ void Dc::LineTo(int x, int y) {
     state_.curX = x;
     state_.curY = y;
     const PenDesc pen = CurrentPen();
-    if (!painter_ || pen.style == PenStyle::Null) return;
+    if ((!painter_ && !kept_) || pen.style == PenStyle::Null) return;
     const int x0 = DevX(fromX), y0 = DevY(fromY), x1 = DevX(x), y1 = DevY(y);
-    const int w = DevPenWidth(pen);
-    const QColor c = ToQColor(pen.color);
-    if (w == 1 && (x0 == x1 || y0 == y1)) {  // the common case, exact to the pixel
-        if (x0 == x1 && y0 == y1) return;
-        if (y0 == y1) painter_->fillRect(QRect(std::min(x0, x1 + (x1 < x0)), y0, std::abs(x1 - x0), 1), c);
-        else painter_->fillRect(QRect(x0, std::min(y0, y1 + (y1 < y0)), 1, std::abs(y1 - y0)), c);
-        return;
-    }
-    painter_->save();
-    QPen qpen(c, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    painter_->setPen(qpen);
-    painter_->drawLine(QPoint(x0, y0), QPoint(x1, y1));
-    painter_->restore();
+    if (painter_) DrawLine(*painter_, x0, y0, x1, y1, pen, DevPenWidth(pen));
+    if (kept_) Keep({DeviceCall::Kind::Line, {x0, y0, x1, y1}, pen, DevPenWidth(pen)});
 }
 
 void Dc::TextOut(int x, int y, std::string_view text) {
     Log(DcOp::TextOut, {x, y}, std::string(text));
-    if (!painter_ || text.empty()) return;
-    const QFont& font = CurrentQFont();
-    const QFontMetricsF fm(font);
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if ((!painter_ && !kept_) || text.empty()) return;
+    const MeasuredFont& font = CurrentMeasuredFont();
     const int dx = DevX(x), dy = DevY(y);
-    if (state_.bkMode == BkMode::Opaque) {
-        const int w = static_cast<int>(std::lround(fm.horizontalAdvance(s)));
-        const int h = static_cast<int>(std::lround(fm.height()));
-        painter_->fillRect(QRect(dx, dy, w, h), ToQColor(state_.bkColor));
-    }
-    painter_->setFont(font);
-    painter_->setPen(ToQColor(state_.textColor));
-    painter_->drawText(QPointF(dx, dy + fm.ascent()), s);
+    if (painter_) DrawText(*painter_, dx, dy, font, text, state_.textColor, state_.bkColor, state_.bkMode);
+    if (kept_)
+        Keep({DeviceCall::Kind::Text, {dx, dy, dx, dy}, {}, 1, {}, &font, std::string(text), state_.textColor,
+              state_.bkColor, state_.bkMode});
 }
 
+void Dc::Keep(DeviceCall call) { kept_->push_back(std::move(call)); }
+
 SizeI Dc::GetTextExtent(std::string_view text) const {
-    const QFontMetricsF fm(CurrentQFont());
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const MeasuredFont& font = CurrentMeasuredFont();
     const double scale = UnitScale();
-    return {static_cast<int>(std::lround(fm.horizontalAdvance(s) / scale)),
-            static_cast<int>(std::lround(fm.height() / scale))};
+    return {static_cast<int>(std::lround(font.Advance(text) / scale)),
+            static_cast<int>(std::lround(font.Height() / scale))};
 }
 
 TextMetrics Dc::GetTextMetrics() const {
-    const QFontMetricsF fm(CurrentQFont());
+    const QFontMetricsF fm(CurrentMeasuredFont().Font());
     const double scale = UnitScale();
     TextMetrics tm;
     tm.tmAscent = static_cast<int>(std::lround(fm.ascent() / scale));

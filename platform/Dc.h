@@ -15,11 +15,14 @@
 #include <variant>
 #include <vector>
 
+#include "platform/DeviceCall.h"
 #include "platform/Gdi.h"
 
 class QPainter;
 
 namespace plenk {
+
+class MeasuredFont;
 
 enum class DcOp {
     CreatePen, CreateBrush, CreateFont, Select, Delete,
@@ -86,6 +89,10 @@ public:
     int SaveDC();
     void RestoreDC(int saved);  // -1: the last saved state
 
+    // From now on every drawing call is also kept in `calls`, in device pixels, to be drawn
+    // again later (with a null painter: only kept).
+    void KeepCalls(std::vector<DeviceCall>* calls) { kept_ = calls; }
+
     // Objects created through any context and not yet deleted (a leak check for tests).
     static int LiveObjects();
 
@@ -100,10 +107,11 @@ private:
     };
 
     void Log(DcOp op, std::vector<int> args, std::string text = {});
+    void Keep(DeviceCall call);
     PenDesc CurrentPen() const;
     BrushDesc CurrentBrush() const;
     LogFont CurrentFont() const;
-    const QFont& CurrentQFont() const;
+    const MeasuredFont& CurrentMeasuredFont() const;
     double UnitScale() const;  // device pixels per logical unit
     int DevX(int x) const;
     int DevY(int y) const;
@@ -113,13 +121,14 @@ private:
 
     QPainter* painter_;
     DcRecorder* recorder_;
+    std::vector<DeviceCall>* kept_ = nullptr;
     double ppi_;
     State state_;
     std::vector<State> saved_;
     struct FontCache {
         HGdiObj handle;
         double scale;
-        QFont font;
+        const MeasuredFont* font;
     };
     mutable std::optional<FontCache> fontCache_;
 };

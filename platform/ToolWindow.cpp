@@ -44,7 +44,8 @@ void ToolWindow::SetTitle(const std::string& title) {
     update();
 }
 
-void ToolWindow::Invalidate() { client_->update(); }
+// The window's own picture; its controls draw themselves, and stay as they are.
+void ToolWindow::Invalidate() { client_->update(QRegion(client_->rect()) - client_->childrenRegion()); }
 
 void ToolWindow::InvalidateRect(const RectI& r) {
     client_->update(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));

@@ -1,15 +1,12 @@
 #pragma once
 #include <QIcon>
 
-class QPainter;
+#include "res/IconPainting.h"
 
 namespace plenk {
 
-// "APPICON": a small crossword grid, teal frame, white and black squares.
+// "APPICON", at 16, 32, 48 and 64 pixels, from the pixels drawn when the program was
+// built: drawing it at start-up would load a bold font for its letter alone.
 QIcon AppIcon();
-QImage AppIconImage(int size);
-// The same on any painter, a `size` x `size` square from (0, 0): a drawing for the icon
-// theme's scalable size.
-void PaintAppIcon(QPainter& p, int size);
 
 }  // namespace plenk

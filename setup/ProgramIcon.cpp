@@ -4,7 +4,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "res/Icon.h"
+#include "res/IconPainting.h"
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

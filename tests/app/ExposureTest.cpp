@@ -9,6 +9,7 @@
 #include <QExposeEvent>
 #include <QTest>
 
+#include "../common/StoreImage.h"
 #include "GridFixture.h"
 
 namespace plenk {
@@ -29,6 +30,7 @@ protected:
     static void Settle() {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
+    // On the screen: the pixels the window gave its window's store.
     bool HasCrosses() const {
         for (int x = 1; x <= 3; ++x)
             for (int y = 1; y <= 3; ++y)
@@ -36,9 +38,11 @@ protected:
         return false;
     }
     bool InteriorHasColour(int x, int y, Rgb colour) const {
+        const QImage shown = test::StoreImage(window->Client());
+        EXPECT_TRUE(shown == Picture()) << "the screen shows the window's picture";
         for (int dx = 1; dx < Layout.CellSize; ++dx)
             for (int dy = 1; dy < Layout.CellSize; ++dy)
-                if (PixelAt(SquareLeft(Puzzle, x) + dx, SquareTop(Puzzle, y) + dy) == colour) return true;
+                if (shown.pixelColor(SquareLeft(Puzzle, x) + dx, SquareTop(Puzzle, y) + dy) == ToQColor(colour)) return true;
         return false;
     }
     // The window system's report that `area` of the main window (in its coordinates) is

@@ -61,7 +61,7 @@ protected:
         return State.Cursor;
     }
 
-    const QImage& Picture() const { return window->Client().Backing(); }
+    QImage Picture() const { return window->Client().Picture(); }
     Rgb PixelAt(int x, int y) const {
         const QColor c = Picture().pixelColor(x, y);
         return {c.red(), c.green(), c.blue()};

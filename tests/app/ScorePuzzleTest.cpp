@@ -117,8 +117,9 @@ TEST_F(ScorePuzzleTest, MistakesAreCrossedOnYesUntilTheNextRepaint) {
     }
     EXPECT_EQ(PixelAt(centreX, centreY), MistakeColour);
     int red = 0;
-    for (int x = 0; x < Picture().width(); ++x)
-        for (int y = 0; y < Picture().height(); ++y) red += PixelAt(x, y) == MistakeColour;
+    const QImage picture = Picture();
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y < picture.height(); ++y) red += picture.pixelColor(x, y) == ToQColor(MistakeColour);
     EXPECT_GT(red, 0);
     for (int x = 1; x <= 5; ++x)
         for (int y = 1; y <= 5; ++y)

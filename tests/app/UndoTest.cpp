@@ -79,7 +79,7 @@ protected:
     // Whether any pixel of the square's interior, as the window shows it, is one that `is`.
     template <class Is>
     bool Shows(Square s, Is is) const {
-        const QImage& picture = window->Client().Backing();
+        const QImage picture = window->Client().Picture();
         for (int px = SquareLeft(Puzzle, s.x) + 1; px < SquareLeft(Puzzle, s.x) + SquareSide(); ++px)
             for (int py = SquareTop(Puzzle, s.y) + 1; py < SquareTop(Puzzle, s.y) + SquareSide(); ++py) {
                 const QColor c = picture.pixelColor(px, py);

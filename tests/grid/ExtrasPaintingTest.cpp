@@ -81,7 +81,7 @@ TEST_F(ExtrasPaintingTest, CirclesShadingRebusAndNullSquaresInTheFullRepaint) {
     EXPECT_GE(star[0].args[0], SquareLeft(Puzzle, 3) + 1);
     EXPECT_EQ(LiveObjectsAdded(), 0);
 
-    host.Picture().Backing().save(QDir::current().absoluteFilePath("extras-painting.png"));
+    host.Picture().Picture().save(QDir::current().absoluteFilePath("extras-painting.png"));
 }
 
 // The highlight covers the shade; the circle stays on top; a plain square gets its shade back.

@@ -61,7 +61,7 @@ protected:
         return State.Cursor;
     }
 
-    const QImage& Picture() { return host.Picture().Backing(); }
+    QImage Picture() { return host.Picture().Picture(); }
     Rgb PixelAt(int x, int y) {
         const QColor c = Picture().pixelColor(x, y);
         return {c.red(), c.green(), c.blue()};

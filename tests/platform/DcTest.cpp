@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/Dc.h"
+#include "platform/Fonts.h"
 
 namespace plenk {
 namespace {
@@ -42,6 +47,34 @@ TEST(Dc, RectangleOutlinesInsideItsBoxAndFills) {
     EXPECT_EQ(c.At(18, 13), Red);
     EXPECT_EQ(c.At(20, 12), White);
     EXPECT_EQ(c.At(15, 15), White);
+}
+
+TEST(Dc, WideOutlinesKeepTheirWidthAndCoverABoxTooSmallForAnInside) {
+    struct Case {
+        int width;
+        int right, bottom;  // of a box from (10, 10)
+        Rgb brush;
+    };
+    for (const Case& k : {Case{3, 30, 28, Red}, Case{3, 15, 30, Red}, Case{2, 20, 20, Black}, Case{4, 17, 17, Red}}) {
+        Canvas c;
+        Dc dc(&c.painter);
+        const HGdiObj pen = dc.CreatePen(PenStyle::Solid, k.width, Black);
+        const HGdiObj brush = dc.CreateSolidBrush(k.brush);
+        dc.SelectObject(pen);
+        dc.SelectObject(brush);
+        dc.Rectangle(10, 10, k.right, k.bottom);
+        c.Done();
+        for (int x = 8; x < k.right + 2; ++x)
+            for (int y = 8; y < k.bottom + 2; ++y) {
+                const bool inBox = x >= 10 && x < k.right && y >= 10 && y < k.bottom;
+                const bool inside = x >= 10 + k.width && x < k.right - k.width && y >= 10 + k.width && y < k.bottom - k.width;
+                const Rgb expected = !inBox ? White : inside ? k.brush : Black;
+                ASSERT_EQ(c.At(x, y), expected) << "pen " << k.width << ", box to " << k.right << "," << k.bottom
+                                                << ", at " << x << "," << y;
+            }
+        dc.DeleteObject(pen);
+        dc.DeleteObject(brush);
+    }
 }
 
 TEST(Dc, NullPenRectangleFillsOnePixelLess) {
@@ -88,6 +121,65 @@ TEST(Dc, OpaqueTextFillsItsExtentWithTheBackground) {
     for (int x = 10; x < 10 + extent.cx; ++x)
         for (int y = 5; y < 5 + extent.cy; ++y) inked |= c.At(x, y) == Rgb{0, 0, 128};
     EXPECT_TRUE(inked);
+}
+
+// The context lays out a short text once and draws its glyphs from then on: every pixel
+// must be the one drawText gives, in each font the grid uses, each time the text comes.
+TEST(Dc, TextOnScreenLandsOnThePixelsDrawTextGivesIt) {
+    LogFont helv;
+    helv.FaceName = "Helv";
+    std::vector<LogFont> fonts = {SystemFontDesc()};
+    for (const int height : {7, 9, 15, 24}) {
+        helv.Height = height;
+        fonts.push_back(helv);
+    }
+    LogFont narrow = helv;
+    narrow.Width = 5;  // stretched to an average width
+    LogFont bold = SystemFontDesc();
+    bold.Weight = 700;
+    fonts.push_back(narrow);
+    fonts.push_back(bold);
+    const std::vector<std::string> texts = {"A", "Q", "W", "j", " ", "7", "58", "218", "STEAM", "\xc3\x89T\xc3\xa9",
+                                            "\xe2\x9c\x93", "A\xe2\x9c\x93", "a clue longer than a square holds"};
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+        for (const LogFont& lf : fonts)
+            for (const std::string& text : texts)
+                for (const BkMode mode : {BkMode::Opaque, BkMode::Transparent}) {
+                    QImage ours(360, 60, format), theirs(360, 60, format);
+                    ours.fill(Qt::white);
+                    theirs.fill(Qt::white);
+                    {
+                        QPainter painter(&ours);
+                        Dc dc(&painter);
+                        const HGdiObj font = dc.CreateFontIndirect(lf);
+                        dc.SelectObject(font);
+                        dc.SetBkMode(mode);
+                        dc.SetBkColor(RGB(255, 255, 0));
+                        dc.SetTextColor(RGB(0, 0, 128));
+                        for (int twice = 0; twice < 2; ++twice) dc.TextOut(3 + 180 * twice, 4 + 17 * twice, text);
+                        dc.SelectObject(dc.GetStockObject(StockObject::SystemFont));
+                        dc.DeleteObject(font);
+                    }
+                    {
+                        QPainter painter(&theirs);
+                        const QFont font = FontFor(lf, 1.0);
+                        const QFontMetricsF fm(font);
+                        const QString s = QString::fromStdString(text);
+                        painter.setFont(font);
+                        painter.setPen(QColor(0, 0, 128));
+                        for (int twice = 0; twice < 2; ++twice) {
+                            const int x = 3 + 180 * twice, y = 4 + 17 * twice;
+                            if (mode == BkMode::Opaque)
+                                painter.fillRect(QRect(x, y, static_cast<int>(std::lround(fm.horizontalAdvance(s))),
+                                                       static_cast<int>(std::lround(fm.height()))),
+                                                 QColor(255, 255, 0));
+                            painter.drawText(QPointF(x, y + fm.ascent()), s);
+                        }
+                    }
+                    EXPECT_TRUE(ours == theirs) << "\"" << text << "\" in " << lf.FaceName << " " << lf.Height << "/"
+                                                << lf.Width << "/" << lf.Weight << ", format " << format
+                                                << (mode == BkMode::Opaque ? ", opaque" : ", transparent");
+                }
 }
 
 TEST(Dc, RecorderLogsLogicalCoordinatesAndTheObjectsInForce) {
