@@ -247,7 +247,7 @@ void TPuzzleWindow::ApplySolverView() {
     CloseSolveWindows();
     ShowSolveWindows();
     if (Run().SolverView) FollowCursor();
-    verdict_ = VerdictOf(Record(), document_.Extras());
+    verdict_ = VerdictOf(document_);
     lettersChanged_ = false;
     UpdateClock();
 }
@@ -331,7 +331,7 @@ void TPuzzleWindow::Revert() {
         if (ClueWindow) ClueWindow->Invalidate();
         if (ClueBar) ClueBar->ClueChanged();
         if (SolvePanel) SolvePanel->ClearSelection();
-        verdict_ = VerdictOf(Record(), document_.Extras());
+        verdict_ = VerdictOf(document_);
         lettersChanged_ = false;
     } else if (StatusWindow) {
         StatusWindow->Invalidate();

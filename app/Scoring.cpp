@@ -69,11 +69,10 @@ GridScore CompareGuesses(const PuzzleRecord& p, const PuzzleExtras& e) {
 
 GridScore CompareGuesses(const PuzzleRecord& p) { return CompareGuesses(p, NoExtras()); }
 
-GridVerdict VerdictOf(const PuzzleRecord& p, const PuzzleExtras& e) {
-    for (int y = 1; y <= p.Side(); ++y)
-        for (int x = 1; x <= p.Side(); ++x)
-            if (p.IsWhite(x, y) && !p.HasGuess(x, y)) return GridVerdict::Open;
-    return CompareGuesses(p, e).allCorrect ? GridVerdict::Solved : GridVerdict::Wrong;
+GridVerdict VerdictOf(const PuzzleDocument& doc) {
+    const GridTally& tally = doc.Tally();
+    if (tally.EmptySquares() > 0) return GridVerdict::Open;
+    return tally.WrongSquares() > 0 ? GridVerdict::Wrong : GridVerdict::Solved;
 }
 
 void SayHowTheGridStands(TPuzzleWindow& window, GridVerdict before, GridVerdict now) {

@@ -15,11 +15,10 @@ struct GridScore {
 GridScore CompareGuesses(const PuzzleRecord& p, const PuzzleExtras& e);
 GridScore CompareGuesses(const PuzzleRecord& p);  // a record without extras
 
-// How a grid stands: a square still empty, full with some letter wrong, or solved. Found
-// after every keystroke in the solver's view: most grids have an empty square, and the
-// search ends at the first.
+// How a grid stands: a square still empty, full with some letter wrong, or solved. Asked
+// after every keystroke in the solver's view, of the counts the document keeps.
 enum class GridVerdict { Open, Wrong, Solved };
-GridVerdict VerdictOf(const PuzzleRecord& p, const PuzzleExtras& e);
+GridVerdict VerdictOf(const PuzzleDocument& doc);
 
 // Options > Score Puzzle.
 void ScorePuzzle(TPuzzleWindow& window);

@@ -68,7 +68,7 @@ void TPuzzleWindow::StartSolving() {
     timerPaused_ = false;
     timerShown_ = ReadSettingInt("ShowTimer", 1) != 0;
     clock_->Reset(document_.Extras().SolvingSeconds);
-    verdict_ = VerdictOf(Record(), document_.Extras());
+    verdict_ = VerdictOf(document_);
     lettersChanged_ = false;
     UpdateClock();
 }
@@ -101,7 +101,7 @@ void TPuzzleWindow::SayWhenFinished() {
     if (!lettersChanged_ || !SolvePanel || !Run().SolveMode() || !Run().SolverView) return;
     lettersChanged_ = false;
     const GridVerdict before = verdict_;
-    verdict_ = VerdictOf(Record(), document_.Extras());
+    verdict_ = VerdictOf(document_);
     UpdateClock();  // stopped at the moment of solving, before the winner dialog says the time
     SayHowTheGridStands(*this, before, verdict_);
 }

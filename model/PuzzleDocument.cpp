@@ -39,6 +39,7 @@ void PuzzleDocument::Open(const PuzzleRecord& record, const PuzzleExtras& extras
     savedAt_ = 0;
     changed_ = false;
     savedSeconds_ = extras.SolvingSeconds;
+    tally_.Recount(record_, extras_);
 }
 
 std::int32_t PuzzleDocument::Get(Field field, Square at) const {
@@ -237,6 +238,7 @@ PuzzleDocument::Step PuzzleDocument::Carry(const PuzzleEdit& edit) {
 void PuzzleDocument::Apply(const PuzzleEdit& edit) {
     Step step = Carry(edit);
     DropStaleRevealMarks(step.shown);
+    UpdateTally(step.shown);
     if (step.content && !edit.quiet_) changed_ = true;
     if (!step.Alters()) return Tell(step.shown);
     // The steps that could have been redone would no longer meet the record they left.
@@ -271,6 +273,7 @@ bool PuzzleDocument::Undo() {
     for (auto it = step.fields.rbegin(); it != step.fields.rend(); ++it) Put(it->field, it->at, it->before);
     changed_ = DiffersFromSaved();
     DropStaleRevealMarks(step.shown);
+    UpdateTally(step.shown);
     Tell(UndoneShown(step.shown));
     return true;
 }
@@ -283,6 +286,7 @@ bool PuzzleDocument::Redo() {
     for (const TextChange& t : step.texts) TextOf(t.text, t.at, t.slot) = t.after;
     changed_ = DiffersFromSaved();
     DropStaleRevealMarks(step.shown);
+    UpdateTally(step.shown);
     DocumentChange redone = step.shown;
     redone.History = true;
     Tell(redone);
@@ -312,6 +316,14 @@ void PuzzleDocument::DropStaleRevealMarks(const DocumentChange& change) {
     };
     for (const Square s : change.Letters) drop(s);
     if (change.Whole) record_.ForEachSquare([&](int x, int y) { drop({x, y}); });
+}
+
+// Every change to a square's letter or answer lists the square among its letters or its
+// blocks, or is a change of the whole.
+void PuzzleDocument::UpdateTally(const DocumentChange& change) {
+    if (change.Whole) return tally_.Recount(record_, extras_);
+    for (const Square s : change.Letters) tally_.Update(record_, extras_, s);
+    for (const Square s : change.Blocks) tally_.Update(record_, extras_, s);
 }
 
 void PuzzleDocument::Tell(const DocumentChange& change) const {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/GridTally.h"
 #include "model/PuzzleEdit.h"
 #include "model/PuzzleExtras.h"
 #include "model/PuzzleRecord.h"
@@ -46,6 +47,8 @@ public:
     const PuzzleExtras& Extras() const { return extras_; }
     RunState& Run() { return run_; }
     const RunState& Run() const { return run_; }
+    // The empty and the wrong squares of the solver's letters, as the record holds them now.
+    const GridTally& Tally() const { return tally_; }
 
     // A puzzle as its file holds it: no history, nothing changed. Tells no view: the
     // caller shows the new puzzle as a whole.
@@ -127,11 +130,13 @@ private:
     void Keep(Step step);
     bool DiffersFromSaved() const;
     void DropStaleRevealMarks(const DocumentChange& change);
+    void UpdateTally(const DocumentChange& change);
     void Tell(const DocumentChange& change) const;
 
     PuzzleRecord record_;
     PuzzleExtras extras_;
     RunState run_;
+    GridTally tally_;
     std::deque<Step> steps_;
     std::size_t done_ = 0;                   // steps_[0 .. done_) are in the record
     std::optional<std::size_t> savedAt_ = 0;  // where the file stands in the history; none: beyond it

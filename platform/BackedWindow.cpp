@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 
 #include "platform/SystemMetrics.h"
 
@@ -27,6 +28,31 @@ QRect ScreenArea(const QWidget& window) {
     return window.frameGeometry().united(
         window.geometry().adjusted(-FrameBorder, -caption - FrameBorder, FrameBorder, FrameBorder));
 }
+
+// What the calls after the one looked at paint over. Typing draws the same few squares
+// again and again, so a call's pixels mostly lie within one box drawn lately, which a
+// few comparisons find; the region of them all is made only for the calls that do not.
+class CoverFromLater {
+public:
+    void Add(const QRect& cover) {
+        if (cover.isEmpty()) return;
+        recent_[next_++ % recent_.size()] = cover;
+        pending_.push_back(cover);
+    }
+    bool Covers(const QRect& bounds) {
+        for (const QRect& r : recent_)
+            if (r.contains(bounds)) return true;
+        for (const QRect& r : pending_) region_ += r;
+        pending_.clear();
+        return (QRegion(bounds) - region_).isEmpty();
+    }
+
+private:
+    std::array<QRect, 8> recent_{};
+    std::size_t next_ = 0;
+    std::vector<QRect> pending_;  // not in the region yet
+    QRegion region_;
+};
 
 }  // namespace
 
@@ -49,14 +75,24 @@ std::unique_ptr<WindowDc> BackedWindow::GetDC() {
 
 void BackedWindow::ForgetDirectDrawing() {
     kept_.clear();
+    keptBounds_.clear();
     pruneAt_ = FirstPrune;
     unshown_ = QRegion();
     unshownFrom_ = 0;
 }
 
+// A square's letter lies within its box, drawn just before it: the region grows only by
+// what the last rectangle added does not hold.
 void BackedWindow::ShowDirectDrawing(std::size_t first) {
+    for (std::size_t i = keptBounds_.size(); i < kept_.size(); ++i) keptBounds_.push_back(kept_[i].Bounds());
     QRegion drawn;
-    for (std::size_t i = first; i < kept_.size(); ++i) drawn += kept_[i].Bounds();
+    QRect last;
+    for (std::size_t i = first; i < kept_.size(); ++i) {
+        const QRect& bounds = keptBounds_[i];
+        if (last.contains(bounds)) continue;
+        drawn += bounds;
+        last = bounds;
+    }
     drawn &= rect();
     if (unshown_.isEmpty()) unshownFrom_ = first;
     unshown_ += drawn;
@@ -66,20 +102,24 @@ void BackedWindow::ShowDirectDrawing(std::size_t first) {
 
 void BackedWindow::PruneKept() {
     if (kept_.size() < pruneAt_) return;
-    QRegion covered;  // by the calls after the one looked at
+    CoverFromLater covered;
     std::vector<bool> keep(kept_.size());
     for (std::size_t i = kept_.size(); i-- > 0;) {
-        keep[i] = !(QRegion(kept_[i].Bounds()) - covered).isEmpty();
-        if (const QRect c = kept_[i].Covers(); !c.isEmpty()) covered += c;
+        keep[i] = !covered.Covers(keptBounds_[i]);
+        covered.Add(kept_[i].Covers());
     }
     std::vector<DeviceCall> kept;
+    std::vector<QRect> keptBounds;
     std::size_t unshownFrom = 0;
     for (std::size_t i = 0; i < kept_.size(); ++i) {
         if (i == unshownFrom_) unshownFrom = kept.size();
-        if (keep[i]) kept.push_back(std::move(kept_[i]));
+        if (!keep[i]) continue;
+        kept.push_back(std::move(kept_[i]));
+        keptBounds.push_back(keptBounds_[i]);
     }
     if (unshownFrom_ >= kept_.size()) unshownFrom = kept.size();
     kept_ = std::move(kept);
+    keptBounds_ = std::move(keptBounds);
     unshownFrom_ = unshownFrom;
     pruneAt_ = std::max(FirstPrune, 2 * kept_.size());
 }

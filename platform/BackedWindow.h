@@ -93,6 +93,7 @@ private:
     DcRecorder* recorder_ = nullptr;
     bool fresh_ = false;  // Paint has drawn the state as it is, and `kept_` holds the drawing since
     std::vector<DeviceCall> kept_;
+    std::vector<QRect> keptBounds_;  // each kept call's Bounds, found once: a text's needs its font
     std::size_t pruneAt_;  // how many calls are kept before those painted over go
     // Where the store lacks the picture, and where it has all but the kept calls from
     // `unshownFrom_` on.

@@ -134,6 +134,32 @@ TEST_F(SolverFinishTest, AFullGridWithAWrongLetterOffersToCheckThePuzzle) {
     EXPECT_EQ(Asked().back(), "Congratulations!");
 }
 
+// Undo and Redo change letters as typing does: a redo that brings back the last right letter
+// finishes the grid again, and an undo that takes back a wrong one leaves it open, unsaid.
+TEST_F(SolverFinishTest, UndoAndRedoFinishTheGridAsTypingDoes) {
+    OpenAlmostSolved();
+    script.asked.clear();
+    script.ThenId(IDCANCEL);
+    TypeKeys("s");
+    ASSERT_EQ(Asked(), std::vector<std::string>{"Congratulations!"});
+    window->Command(CM_UNDO);
+    EXPECT_EQ(Puzzle.Guess(Last.x, Last.y), 0);
+    EXPECT_EQ(Asked().size(), 1u) << "an open grid says nothing";
+    script.ThenId(IDCANCEL);
+    window->Command(CM_REDO);
+    EXPECT_EQ(Asked(), (std::vector<std::string>{"Congratulations!", "Congratulations!"}));
+
+    OpenAlmostSolved({{{2, 3}, 'Q'}});
+    script.asked.clear();
+    script.ThenId(IDNO);
+    TypeKeys("s");
+    ASSERT_EQ(Asked(), std::vector<std::string>{"Not solved yet"});
+    window->Command(CM_UNDO);
+    window->Command(CM_REDO);
+    EXPECT_EQ(Asked(), (std::vector<std::string>{"Not solved yet", "Not solved yet"}))
+        << "full and wrong again after an open grid";
+}
+
 TEST_F(SolverFinishTest, ScorePuzzleHasCtrlShiftSInTheSolversViewAlone) {
     for (bool solverView : {true, false}) {
         OpenAlmostSolved({}, solverView);
