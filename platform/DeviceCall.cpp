@@ -37,11 +37,12 @@ void DrawBox(QPainter& painter, const RectI& box, const PenDesc& pen, int w, con
             painter.fillRect(QRect(x0 + w, y0 + w, x1 - x0 - 2 * w, y1 - y0 - 2 * w), ToQColor(brush.color));
         return;
     }
-    if (!brush.null && x1 - x0 > w && y1 - y0 > w) {
-        // On a page, one filled and outlined rectangle: its outline runs along the middle of
-        // the box's sides, so that its pen covers them and no more. A page is not pixels: a
-        // brush's fill over the outline's would leave a side narrower than a printer's dot
-        // as thin as it is, where an outline is drawn at least a dot wide.
+    if (!brush.null && x1 - x0 > 2 * w && y1 - y0 > 2 * w) {
+        // On a page, one filled and outlined rectangle whose outline runs along the middle of
+        // the box's sides, so that its pen covers them and no more. A fill over the outline's
+        // colour would not do on a page, which is not pixels: a reader shows a side narrower
+        // than its dot as thin as it is when it is the edge of another fill, where an
+        // outline, like a fill of its own, is shown at least a dot wide.
         painter.save();
         painter.setPen(QPen(c, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(ToQColor(brush.color));
@@ -50,7 +51,7 @@ void DrawBox(QPainter& painter, const RectI& box, const PenDesc& pen, int w, con
         painter.restore();
         return;
     }
-    // A picture keeps the box and its four sides, as they are drawn.
+    // An outline alone, or a box that is all outline: its four sides, over its inside.
     if (!brush.null) painter.fillRect(QRect(x0, y0, x1 - x0, y1 - y0), ToQColor(brush.color));
     painter.fillRect(QRect(x0, y0, x1 - x0, w), c);
     painter.fillRect(QRect(x0, y1 - w, x1 - x0, w), c);
