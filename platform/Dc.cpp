@@ -249,6 +249,14 @@ SizeI Dc::GetTextExtent(std::string_view text) const {
             static_cast<int>(std::lround(font.Height() / scale))};
 }
 
+std::vector<int> Dc::GetTextExtentsAt(std::string_view text, const std::vector<std::size_t>& ends) const {
+    const double scale = UnitScale();
+    std::vector<int> extents;
+    extents.reserve(ends.size());
+    for (const double x : CurrentMeasuredFont().Positions(text, ends)) extents.push_back(static_cast<int>(std::lround(x / scale)));
+    return extents;
+}
+
 TextMetrics Dc::GetTextMetrics() const {
     const QFontMetricsF fm(CurrentMeasuredFont().Font());
     const double scale = UnitScale();

@@ -79,6 +79,10 @@ public:
     // Text is UTF-8; the record's Windows ANSI text is converted first (TextEncoding.h).
     void TextOut(int x, int y, std::string_view text);
     SizeI GetTextExtent(std::string_view text) const;
+    // The widths of the text's beginnings up to each of `ends` (byte offsets at the starts
+    // of characters, in order), from one layout of the whole text: each within a unit or two
+    // of what GetTextExtent gives the beginning alone (kerning across the end, rounding).
+    std::vector<int> GetTextExtentsAt(std::string_view text, const std::vector<std::size_t>& ends) const;
     TextMetrics GetTextMetrics() const;
 
     Rgb SetTextColor(Rgb color);

@@ -18,6 +18,13 @@ bool OnScreen(const QPainter& painter) {
     return engine && engine->type() == QPaintEngine::Raster;
 }
 
+// A printer's page or a PDF file (Qt prints through its PDF engine here); a picture (an
+// SVG file) keeps its boxes and their sides as they are drawn.
+bool OnPage(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Pdf;
+}
+
 int Width(const MeasuredFont& font, std::string_view text) { return static_cast<int>(std::lround(font.Advance(text))); }
 int Height(const MeasuredFont& font) { return static_cast<int>(std::lround(font.Height())); }
 
@@ -37,7 +44,22 @@ void DrawBox(QPainter& painter, const RectI& box, const PenDesc& pen, int w, con
             painter.fillRect(QRect(x0 + w, y0 + w, x1 - x0 - 2 * w, y1 - y0 - 2 * w), ToQColor(brush.color));
         return;
     }
-    // A picture or a page keeps the box and its four sides, as they are drawn.
+    if (!brush.null && OnPage(painter) && x1 - x0 > 2 * w && y1 - y0 > 2 * w) {
+        // On a page, one filled and outlined rectangle whose outline runs along the middle of
+        // the box's sides, so that its pen covers them and no more. A fill over the outline's
+        // colour would not do on a page, which is not pixels: a reader shows a side narrower
+        // than its dot as thin as it is when it is the edge of another fill, where an
+        // outline, like a fill of its own, is shown at least a dot wide.
+        painter.save();
+        painter.setPen(QPen(c, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(ToQColor(brush.color));
+        const double half = w / 2.0;
+        painter.drawRect(QRectF(x0 + half, y0 + half, x1 - x0 - w, y1 - y0 - w));
+        painter.restore();
+        return;
+    }
+    // A picture, an outline alone or a box that is all outline: its four sides, over its
+    // inside.
     if (!brush.null) painter.fillRect(QRect(x0, y0, x1 - x0, y1 - y0), ToQColor(brush.color));
     painter.fillRect(QRect(x0, y0, x1 - x0, w), c);
     painter.fillRect(QRect(x0, y1 - w, x1 - x0, w), c);

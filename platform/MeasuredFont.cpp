@@ -64,6 +64,25 @@ double MeasuredFont::Advance(std::string_view text) const {
     return QFontMetricsF(font_).horizontalAdvance(FromUtf8(text));
 }
 
+std::vector<double> MeasuredFont::Positions(std::string_view text, const std::vector<std::size_t>& ends) const {
+    QTextLayout layout(FromUtf8(text), font_);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    std::vector<double> positions;
+    positions.reserve(ends.size());
+    std::size_t byte = 0;
+    int unit = 0;  // the UTF-16 unit where `byte` begins
+    for (const std::size_t end : ends) {
+        for (; byte < end && byte < text.size(); ++byte) {
+            const auto b = static_cast<unsigned char>(text[byte]);
+            if ((b & 0xC0) != 0x80) unit += b >= 0xF0 ? 2 : 1;  // four bytes are a surrogate pair
+        }
+        positions.push_back(unit == 0 ? 0.0 : line.cursorToX(unit));
+    }
+    return positions;
+}
+
 QRectF MeasuredFont::Ink(std::string_view text) const {
     if (const Laid* laid = Kept(text)) return laid->ink;
     return InkOf(FromUtf8(text));

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Gdi.h"
 
@@ -24,6 +25,10 @@ public:
 
     // The advance of UTF-8 `text`, in device pixels.
     double Advance(std::string_view text) const;
+    // Where each of `ends` (byte offsets at the starts of characters, in order) lies along
+    // the text, in device pixels, from one layout of the whole text: the advance of the text
+    // up to it, give or take the kerning across it.
+    std::vector<double> Positions(std::string_view text, const std::vector<std::size_t>& ends) const;
     // Where the text's glyphs may put ink, from the top-left corner of its line (they may
     // reach out of its advance and height a little).
     QRectF Ink(std::string_view text) const;

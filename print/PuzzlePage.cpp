@@ -67,6 +67,42 @@ enum class ListEnd { Done, OutOfColumns };
 // clue and begins "DOWN".
 constexpr int AfterLastSquare = GridMax * GridMax + 1;
 
+// The widths of a clue's pieces that begin and end at its blanks (or its ends), taken from
+// one layout of the whole clue, so that breaking it into lines lays it out once rather than
+// once for every blank. Such a width may differ from that of the piece laid out alone by a
+// unit or two (a kerning against the blank, roundings); a piece whose width that close to
+// the question decides it is measured alone, so the answer is always the piece's own.
+class PieceWidths {
+public:
+    PieceWidths(const Dc& dc, const std::string& text) : dc_(dc), text_(text), extents_(text.size() + 1, Unknown) {
+        std::vector<std::size_t> ends{0};
+        for (std::size_t blank = text.find(' '); blank != std::string::npos; blank = text.find(' ', blank + 1))
+            if (blank > 0) ends.push_back(blank);
+        ends.push_back(text.size());
+        const std::vector<int> extents = dc.GetTextExtentsAt(text, ends);
+        for (std::size_t i = 0; i < ends.size(); ++i) extents_[ends[i]] = extents[i];
+    }
+
+    // Whether text[from, to) is wider than `limit`, as GetTextExtent measures it.
+    bool Exceeds(std::size_t from, std::size_t to, int limit) const {
+        if (extents_[from] != Unknown && extents_[to] != Unknown) {
+            const int estimate = extents_[to] - extents_[from];
+            if (estimate > limit + Slack) return true;
+            if (estimate < limit - Slack) return false;
+        }
+        return dc_.GetTextExtent(std::string_view(text_).substr(from, to - from)).cx > limit;
+    }
+
+private:
+    static constexpr int Unknown = -1;
+    // More than the kerning against a blank at either end of a piece and the roundings.
+    static constexpr int Slack = 3;
+
+    const Dc& dc_;
+    const std::string& text_;
+    std::vector<int> extents_;  // by byte offset; Unknown inside the pieces
+};
+
 class PuzzleSheet {
 public:
     PuzzleSheet(Dc& dc, PageContext& context)
@@ -214,25 +250,28 @@ private:
     // A clue no wider than a line is one line. A wider one breaks at the last blank before
     // which it is narrower than a line (the blank goes on with the rest), or, with no such
     // blank, where the line is full; the rest goes on the same way, line after line.
-    std::vector<std::string> ClueLines(std::string clue) const {
+    std::vector<std::string> ClueLines(const std::string& clue) const {
+        if (Width(clue) <= WidestLine) return {clue};
+        const PieceWidths widths(dc_, clue);
         std::vector<std::string> lines;
-        while (Width(clue) > WidestLine) {
-            std::size_t cut = BlankBreak(clue);
-            if (cut == std::string::npos) cut = FittingLength(clue);
-            lines.push_back(clue.substr(0, cut));
-            clue.erase(0, cut);
+        std::size_t start = 0;
+        while (widths.Exceeds(start, clue.size(), WidestLine)) {
+            std::size_t cut = BlankBreak(clue, start, widths);
+            if (cut == std::string::npos) cut = start + FittingLength(clue.substr(start));
+            lines.push_back(clue.substr(start, cut - start));
+            start = cut;
         }
-        lines.push_back(clue);
+        lines.push_back(clue.substr(start));
         return lines;
     }
 
-    // Where the text breaks: at its last blank but the first before which it is narrower
-    // than a line; std::string::npos when there is none. The text widens with every
-    // character, so the search stops at the first blank too far.
-    std::size_t BlankBreak(const std::string& text) const {
+    // Where the line that begins at `start` breaks: at its last blank but the first before
+    // which it is narrower than a line; std::string::npos when there is none. The text
+    // widens with every character, so the search stops at the first blank too far.
+    static std::size_t BlankBreak(const std::string& text, std::size_t start, const PieceWidths& widths) {
         std::size_t found = std::string::npos;
-        for (std::size_t cut = text.find(' ', 1); cut != std::string::npos; cut = text.find(' ', cut + 1)) {
-            if (Width(text.substr(0, cut)) >= WidestLine) break;
+        for (std::size_t cut = text.find(' ', start + 1); cut != std::string::npos; cut = text.find(' ', cut + 1)) {
+            if (widths.Exceeds(start, cut, WidestLine - 1)) break;
             found = cut;
         }
         return found;

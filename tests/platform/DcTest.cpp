@@ -2,8 +2,14 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,6 +81,77 @@ TEST(Dc, WideOutlinesKeepTheirWidthAndCoverABoxTooSmallForAnInside) {
         dc.DeleteObject(pen);
         dc.DeleteObject(brush);
     }
+}
+
+// A page of boxes drawn at 1200 dots an inch, as a reader shows it at 150.
+QImage PageAt150Dpi(const QString& pdf, const std::function<void(QPainter&)>& draw) {
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(1200);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        draw(painter);
+    }
+    const QString image = pdf + "-page";
+    if (QProcess::execute("pdftoppm", {"-r", "150", "-gray", "-singlefile", pdf, image}) != 0) return {};
+    return QImage(image + ".pgm");
+}
+
+// On a page, a filled box is one outlined rectangle rather than its inside and four sides;
+// it must look the same: sides a dot wide stay visible, neighbours that share a side keep
+// it, and a box too small for an inside is all outline.
+TEST(Dc, AFilledBoxOnAPageLooksAsItsInsideAndFourSidesDrawnOneByOne) {
+    struct Box {
+        int left, top, right, bottom, pen;
+        Rgb brush;
+    };
+    const Rgb Gray{192, 192, 192};
+    std::vector<Box> boxes;
+    for (int col = 0; col < 4; ++col)  // squares of a grid, each over its neighbour's side
+        boxes.push_back({600 + 300 * col, 600, 913 + 300 * col, 913, 1, col == 2 ? Black : col == 3 ? Gray : White});
+    boxes.push_back({600, 1200, 1500, 1700, 24, White});  // a frame two hundredths of an inch wide
+    boxes.push_back({1600, 1200, 1640, 1240, 24, Gray});  // no room inside
+    boxes.push_back({600, 1800, 1400, 1807, 1, White});   // a bar
+    QTemporaryDir dir;
+    const QImage drawn = PageAt150Dpi(dir.filePath("drawn.pdf"), [&](QPainter& painter) {
+        Dc dc(&painter, nullptr, 1200);
+        for (const Box& b : boxes) {
+            const HGdiObj pen = dc.CreatePen(PenStyle::Solid, b.pen, Black);
+            const HGdiObj brush = dc.CreateSolidBrush(b.brush);
+            dc.SelectObject(pen);
+            dc.SelectObject(brush);
+            dc.Rectangle(b.left, b.top, b.right, b.bottom);
+            dc.SelectObject(dc.GetStockObject(StockObject::BlackPen));
+            dc.SelectObject(dc.GetStockObject(StockObject::WhiteBrush));
+            dc.DeleteObject(pen);
+            dc.DeleteObject(brush);
+        }
+    });
+    const QImage sides = PageAt150Dpi(dir.filePath("sides.pdf"), [&](QPainter& painter) {
+        for (const Box& b : boxes) {
+            const int w = b.pen, width = b.right - b.left, height = b.bottom - b.top;
+            painter.fillRect(QRect(b.left, b.top, width, height), QColor(b.brush.r, b.brush.g, b.brush.b));
+            for (const QRect side : {QRect(b.left, b.top, width, w), QRect(b.left, b.bottom - w, width, w),
+                                     QRect(b.left, b.top, w, height), QRect(b.right - w, b.top, w, height)})
+                painter.fillRect(side, Qt::black);
+        }
+    });
+    ASSERT_FALSE(drawn.isNull()) << "pdftoppm (poppler-utils) renders the page";
+    ASSERT_FALSE(sides.isNull());
+    const int thinSide = 600 * 150 / 1200;  // the first square's left side, in the reader's dots
+    EXPECT_LT(qGray(sides.pixel(thinSide, 85)), 128) << "a side a dot wide shows";
+    // The reader places an outline's far corner by its own rounding: a box whose far edges
+    // fall inside a dot may differ there by that dot. Nowhere else.
+    const auto nearFarCorner = [&](int x, int y) {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) {
+            return std::abs(x - b.right * 150 / 1200) <= 1 && std::abs(y - b.bottom * 150 / 1200) <= 1;
+        });
+    };
+    ASSERT_EQ(drawn.size(), sides.size());
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != sides.pixel(x, y)) EXPECT_TRUE(nearFarCorner(x, y)) << "dot " << x << ", " << y;
 }
 
 TEST(Dc, NullPenRectangleFillsOnePixelLess) {

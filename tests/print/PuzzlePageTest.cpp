@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Fifo.h"
+#include "model/WindowsAnsi.h"
 #include "print/PageConventions.h"
 #include "res/Layout.h"
 #include "tests/print/PrintFixture.h"
@@ -217,6 +218,48 @@ TEST_F(PuzzlePageTest, ALongClueWrapsOverAsManyLinesAsItNeeds) {
         if (i > 0) { EXPECT_EQ(lines[i].text.front(), ' ') << "broken at a blank"; }
     }
     EXPECT_EQ(FindText(texts, "  3").y, lines.back().y - 16);
+}
+
+// Wherever a clue's blanks fall about the line's width, and whatever letters stand beside
+// them (pairs a font kerns, a character of several bytes), each line but the last ends at
+// the last blank before which it is narrower than 167 units: the next blank would make it
+// 167 or wider. Each line is measured here on its own, as it prints.
+TEST_F(PuzzlePageTest, EveryLineEndsAtTheLastBlankThatKeepsItNarrowerThanALine) {
+    Puzzle = GridFromText({"AB#", "CD#", "###"});
+    const std::vector<std::string> tails = {
+        " AV Ty yf LT Wo, Yo. To Av fy ry",
+        " \"Tea\" fjord caf\xe9 AT YA Vo ff",  // Windows ANSI, as the record holds it
+        " a b c d e f g h i j k l m n o p q r s t u v w x y z",
+    };
+    int clues = 0, lines = 0;
+    for (const std::string& tail : tails)
+        for (int width = 150; width <= 175; ++width) {
+            const std::string head = TextOfWidth(width);
+            if (head.empty()) continue;
+            const std::string record = (head + tail).substr(0, 60);  // as long as a clue may be
+            WriteClues(Puzzle, [&](const Entry& e, const std::string&) {
+                return e.Direction == Dir::Across && e.Number == 1 ? record : std::string("Short");
+            });
+            const std::string clue = Utf8FromAnsi(record);
+            const auto printed = ClueLinesAt(TextsOf(PrintJob().at(0)), -58, 1);
+            ASSERT_EQ(Joined(printed), clue) << "width " << width;
+            std::size_t start = 0;
+            for (std::size_t i = 0; i + 1 < printed.size(); ++i) {
+                const std::string& line = printed[i].text;
+                const std::size_t end = start + line.size();
+                EXPECT_EQ(clue[end], ' ') << line;
+                EXPECT_LT(PageWidth(ClueFont, line), 167) << line;
+                const std::size_t nextBlank = clue.find(' ', end + 1);
+                if (nextBlank != std::string::npos)
+                    EXPECT_GE(PageWidth(ClueFont, clue.substr(start, nextBlank - start)), 167) << line;
+                start = end;
+            }
+            EXPECT_LE(PageWidth(ClueFont, printed.back().text), 167) << printed.back().text;
+            ++clues;
+            lines += static_cast<int>(printed.size());
+        }
+    EXPECT_GT(clues, 3 * 20) << "a head of nearly every width was found";
+    EXPECT_GE(lines, 2 * clues) << "every clue is wider than a line";
 }
 
 // However long the clues, every one of them is printed, page after page; page n is headed
